@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pointer input, the frame flash and the New game and Undo commands.
+#include "TableController.h"
+
+#include "Rules.h"
+#include "TableLayout.h"
+#include "Undo.h"
+
+namespace tarvel {
+
+TableController::TableController(TableSurface& surface, std::uint32_t seed) : surface_(surface) {
+    state_.disguiseCaption.clear();
+    seedRandom(seed);
+    newDeal(state_, *this);
+    state_.selection.group = kNone;
+    state_.undoTo = kNoPile;
+    state_.undoFrom = kNoPile;
+    state_.flashTarget = kNoPile;
+    state_.lastActionWasDeck = false;
+    state_.flashPhase = 1;
+    state_.skin = kNone;
+}
+
+void TableController::FormMouseUp(MouseButton button, std::int32_t x, std::int32_t y) {
+    if (button != MouseButton::Right) {
+        leftOrMiddleUp(x, y);
+        return;
+    }
+    state_.highlightKind = hkErase;
+    paintTable();
+    state_.selection.group = kNone;
+}
+
+void TableController::leftOrMiddleUp(std::int32_t x, std::int32_t y) {
+    checkForWin(state_, *this);
+    if (inDeck(x, y)) {
+        deckAction(state_, *this);
+        return;
+    }
+    const PileRef clicked = hitTest(x, y);
+    if (clicked.group == kNone) {
+        return;
+    }
+    if (state_.selection.group == kNone && hasCards(state_, clicked.group, clicked.pile) &&
+        clicked.group != Foundation) {
+        state_.selection = clicked;
+        state_.highlightKind = hkYellow;
+        drawFrame(clicked, hkYellow);
+        return;
+    }
+    checkForWin(state_, *this);
+    if (state_.selection.group != kNone && clicked != state_.selection) {
+        if (isLegalMove(state_, clicked.group, clicked.pile)) {
+            performMove(state_, clicked.group, clicked.pile, *this);
+        } else {
+            showRefusal(clicked);
+        }
+    }
+    if (state_.selection.group != kNone) {
+        drawFrame(state_.selection, hkErase);
+    }
+    state_.selection.group = kNone;
+    paintTable();
+}
+
+void TableController::showRefusal(PileRef target) {
+    drawFrame(state_.selection, hkErase);
+    state_.highlightKind = hkRed;
+    drawFrame(target, hkRed);
+    state_.flashTarget = target;
+    startFlash();
+}
+
+void TableController::Timer1Timer() {
+    switch (state_.flashPhase) {
+        case 1:
+            drawFrame(state_.flashTarget, hkErase);
+            state_.flashPhase = 2;
+            break;
+        case 2:
+            drawFrame(state_.flashTarget, static_cast<HighlightKind>(state_.highlightKind));
+            state_.flashPhase = 3;
+            break;
+        case 3:
+            drawFrame(state_.flashTarget, hkErase);
+            timerActive_ = false;
+            surface_.setTimerActive(false);
+            state_.flashPhase = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void TableController::mnuNewGameClick() {
+    state_.highlightKind = hkErase;
+    newDeal(state_, *this);
+    setUndoAvailable(false);
+    paintTable();
+    state_.undoFrom = kNoPile;
+    state_.flashTarget = kNoPile;
+    state_.selection = kNoPile;
+}
+
+void TableController::mnuUndoClick() {
+    if (!undoAvailable_) {
+        return;
+    }
+    undoLast(state_, *this);
+    cancelEmptiedSelection();
+    paintTable();
+    setUndoAvailable(false);
+}
+
+// Undo can take the only card of the selected pile (the player selected the pile the last
+// move or deck action filled). An empty pile cannot be the source of a move, so the
+// selection ends there, with its frame.
+void TableController::cancelEmptiedSelection() {
+    const PileRef selected = state_.selection;
+    if (selected.group != kNone && !hasCards(state_, selected.group, selected.pile)) {
+        drawFrame(selected, hkErase);
+        state_.selection.group = kNone;
+    }
+}
+
+void TableController::paintTable() {
+    surface_.paintTable(state_);
+    if (state_.selection.group != kNone) {
+        drawFrame(state_.selection, static_cast<HighlightKind>(state_.highlightKind));
+    }
+}
+
+void TableController::showMessage(std::string_view text) { surface_.showMessage(text); }
+
+void TableController::drawFrame(PileRef pile, HighlightKind kind) { surface_.drawFrame(pile, kind); }
+
+void TableController::startFlash() {
+    if (!timerActive_) {
+        timerActive_ = true;
+        surface_.setTimerActive(true);
+    }
+}
+
+void TableController::setUndoAvailable(bool available) {
+    undoAvailable_ = available;
+    surface_.setUndoAvailable(available);
+}
+
+}  // namespace tarvel

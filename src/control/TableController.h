@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game behind the main window: pointer input, the flash of a pile frame, New game and
+// Undo. It owns the game state and reaches the window only through a TableSurface.
+#pragma once
+
+#include <cstdint>
+
+#include "Play.h"
+#include "TableSurface.h"
+
+namespace tarvel {
+
+enum class MouseButton { Left, Middle, Right };
+
+class TableController : private PlayFeedback {
+public:
+    // Builds the deck, seeds the random source, deals, and sets the selection, undo and flash
+    // as a new window has them. The settings fields are left for the settings store (skin -1).
+    // Nothing is shown yet: Undo starts unavailable and the timer off.
+    TableController(TableSurface& surface, std::uint32_t seed);
+
+    TableController(const TableController&) = delete;
+    TableController& operator=(const TableController&) = delete;
+
+    void FormMouseUp(MouseButton button, std::int32_t x, std::int32_t y);
+    void Timer1Timer();
+    void mnuNewGameClick();
+    // Does nothing while Undo is unavailable.
+    void mnuUndoClick();
+    // The whole table with the selection frame; the window's repaint runs it too.
+    void paintTable() override;
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    bool undoAvailable() const { return undoAvailable_; }
+    bool timerActive() const { return timerActive_; }
+
+private:
+    void showMessage(std::string_view text) override;
+    void drawFrame(PileRef pile, HighlightKind kind) override;
+    void startFlash() override;
+    void setUndoAvailable(bool available) override;
+
+    void leftOrMiddleUp(std::int32_t x, std::int32_t y);
+    void showRefusal(PileRef target);
+    void cancelEmptiedSelection();
+
+    TableSurface& surface_;
+    GameState state_;
+    bool undoAvailable_ = false;
+    bool timerActive_ = false;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the piles, the deck and the store lie on the table, and which pile a point hits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "Table.h"
+
+namespace tarvel {
+
+inline constexpr std::int32_t kCardWidth = 71;
+inline constexpr std::int32_t kCardHeight = 96;
+
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+inline constexpr Point kDeckOrigin{24, 10};
+
+struct HitRow {
+    Point origin;
+    PileRef pile;
+};
+
+// The 18 pile rectangles in the order a click searches them.
+inline constexpr std::array<HitRow, 18> hitTable{{
+    {{314, 232}, {Inner, 0}},      {{402, 288}, {Inner, 1}},      {{314, 334}, {Inner, 2}},
+    {{226, 288}, {Inner, 3}},      {{314, 128}, {Outer, 0}},      {{490, 288}, {Outer, 1}},
+    {{314, 438}, {Outer, 2}},      {{138, 288}, {Outer, 3}},      {{226, 184}, {Foundation, 0}},
+    {{402, 184}, {Foundation, 1}}, {{402, 400}, {Foundation, 2}}, {{226, 400}, {Foundation, 3}},
+    {{105, 10}, {Row, 0}},         {{186, 10}, {Row, 1}},         {{267, 10}, {Row, 2}},
+    {{348, 10}, {Row, 3}},         {{429, 10}, {Row, 4}},         {{24, 126}, {Store, 0}},
+}};
+
+// The frame key of a pile: its group's and pile's decimal texts run together and read back
+// as one number (so 10 * group + pile for the table's piles); none for the no-pile reference.
+std::optional<std::int32_t> frameKey(PileRef pile);
+
+// The top-left corner of a pile's picture, or none for a pair that names no pile of the table.
+std::optional<Point> pileOrigin(PileRef pile);
+
+// Strictly inside a picture: its left column and top row miss, its right column and bottom
+// row hit.
+bool insidePicture(Point origin, std::int32_t x, std::int32_t y);
+
+bool inDeck(std::int32_t x, std::int32_t y);
+
+// The pile under a point, or (-1, -1).
+PileRef hitTest(std::int32_t x, std::int32_t y);
+
+}  // namespace tarvel

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Cards, the two-pack deck and the program's random source.
+#include "Cardunit.h"
+
+#include <utility>
+
+namespace tarvel {
+
+namespace {
+
+// The one piece of global mutable state the game has: shuffles continue one sequence
+// for the whole run.
+std::uint64_t gRandomState = 0;
+
+constexpr std::uint64_t kStepMultiplier = 0x15A00004E35ULL;
+constexpr std::uint32_t kSeedMultiplier = 22695477U;
+constexpr int kShuffleSwaps = 2000;
+
+}  // namespace
+
+void seedRandom(std::uint32_t seed) {
+    gRandomState = static_cast<std::uint32_t>(seed * kSeedMultiplier + 1U);
+}
+
+std::int32_t nextRandom() {
+    gRandomState = gRandomState * kStepMultiplier + 1U;
+    return static_cast<std::int32_t>((gRandomState >> 32) & 0x7FFFFFFFU);
+}
+
+std::uint64_t randomState() { return gRandomState; }
+
+Deck::Deck() {
+    std::size_t slot = 0;
+    for (int pack = 0; pack < 2; ++pack) {
+        for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+            for (std::int32_t rank = 0; rank < kRanks; ++rank) {
+                slots[slot++] = Card(suit, rank);
+            }
+        }
+    }
+}
+
+void Deck::shuffle() {
+    for (Card& card : slots) {
+        card.present = true;
+    }
+    for (int i = 0; i < kShuffleSwaps; ++i) {
+        const auto j = static_cast<std::size_t>(nextRandom() % kDeckSize);
+        std::swap(slots[kDeckSize - 1], slots[j]);
+    }
+}
+
+Card Deck::takeTop(MessageSink& messages) {
+    for (std::size_t i = kDeckSize; i-- > 0;) {
+        if (slots[i].present) {
+            slots[i].present = false;
+            return slots[i];
+        }
+    }
+    messages.showMessage(kTextEmptyDeckTake);
+    return slots[0];
+}
+
+void Deck::returnCard(Card card, MessageSink& messages) {
+    for (Card& slot : slots) {
+        if (!slot.present && slot.sameFace(card)) {
+            slot.present = true;
+            return;
+        }
+    }
+    messages.showMessage(kTextReturnFailed);
+}
+
+bool Deck::hasCards() const {
+    for (const Card& slot : slots) {
+        if (slot.present) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tarvel

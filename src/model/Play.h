@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three ways play changes the table: a move, a click on the deck and a won game.
+#pragma once
+
+#include <cstdint>
+
+#include "MessageSink.h"
+#include "Table.h"
+
+namespace tarvel {
+
+// The window's part in the play actions, called at fixed points between the model's steps.
+class PlayFeedback : public MessageSink {
+public:
+    virtual void drawFrame(PileRef pile, HighlightKind kind) = 0;
+    virtual void startFlash() = 0;
+    virtual void paintTable() = 0;
+    virtual void setUndoAvailable(bool available) = 0;
+};
+
+inline constexpr const char* kTextLoss = "Все попытки исчерпаны. Увы, пасьянс не сошелся.";
+inline constexpr const char* kTextWin = "Пасьянс успешно сошелся";
+
+// Moves the selected pile's top card onto the target; isLegalMove must have allowed it.
+void performMove(GameState& state, std::int32_t targetGroup, std::int32_t targetPile,
+                 PlayFeedback& window);
+// Feeds the Row, or gathers it back and uses up a pass. False when no pass was left.
+bool deckAction(GameState& state, PlayFeedback& window);
+// Announces a game whose cards all lie on the foundations and deals a new one.
+bool checkForWin(GameState& state, PlayFeedback& window);
+
+}  // namespace tarvel

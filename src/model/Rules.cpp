@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The move rules: foundations build down in suit from a King, the outer arms and the
+// store build up in suit; both sequences wrap between King and Ace.
+#include "Rules.h"
+
+namespace tarvel {
+
+namespace {
+
+bool buildsDown(const Card& s, const Card& t) {
+    return s.rank == t.rank - 1 || (s.rank == kKing && t.rank == kAce);
+}
+
+bool buildsUp(const Card& s, const Card& t) {
+    return s.rank == t.rank + 1 || (s.rank == kAce && t.rank == kKing);
+}
+
+bool isPlayingSource(std::int32_t group) {
+    return group == Inner || group == Outer || group == Row;
+}
+
+bool someFoundationShowsSuit(const GameState& state, std::int32_t suit) {
+    for (std::int32_t pile = 0; pile < kArms; ++pile) {
+        const Card* top = peekTop(state, Foundation, pile);
+        if (top != nullptr && top->suit == suit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool legalOnFoundation(const GameState& state, const PileRef& source, const Card& s,
+                       const Card* t) {
+    if (source.group == Foundation) {
+        return false;
+    }
+    if (t == nullptr) {
+        return s.rank == kKing && !someFoundationShowsSuit(state, s.suit);
+    }
+    return s.suit == t->suit && buildsDown(s, *t);
+}
+
+bool legalOnOuter(const PileRef& source, std::int32_t targetPile, const Card& s,
+                  const Card* t) {
+    if (t == nullptr) {
+        return source.group == Inner && source.pile == targetPile;
+    }
+    return isPlayingSource(source.group) && s.suit == t->suit && buildsUp(s, *t);
+}
+
+bool legalOnStore(const PileRef& source, const Card& s, const Card* t) {
+    if (t == nullptr) {
+        return s.rank == kAce;
+    }
+    return isPlayingSource(source.group) && s.suit == t->suit && buildsUp(s, *t);
+}
+
+}  // namespace
+
+bool isLegalMove(const GameState& state, std::int32_t targetGroup, std::int32_t targetPile) {
+    const PileRef source = state.selection;
+    const Card* s = peekTop(state, source.group, source.pile);
+    if (s == nullptr) {
+        return false;
+    }
+    const Card* t = peekTop(state, targetGroup, targetPile);
+    switch (targetGroup) {
+        case Foundation:
+            return legalOnFoundation(state, source, *s, t);
+        case Outer:
+            return legalOnOuter(source, targetPile, *s, t);
+        case Store:
+            return legalOnStore(source, *s, t);
+        default:
+            return false;
+    }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether the top card of the selected pile may go onto a target pile.
+#pragma once
+
+#include <cstdint>
+
+#include "Table.h"
+
+namespace tarvel {
+
+// The source is the selected pile; the caller passes a target other than the selection.
+// A selection that has lost its cards is never a legal source.
+bool isLegalMove(const GameState& state, std::int32_t targetGroup, std::int32_t targetPile);
+
+}  // namespace tarvel

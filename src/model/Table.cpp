@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pile operations and the deal.
+#include "Table.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr std::int32_t kInnerDealSize = 11;
+constexpr std::int32_t kStartingPasses = 5;
+
+Pile& pileOf(GameState& state, std::int32_t group, std::int32_t pile) {
+    return state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
+}
+
+const Pile& pileOf(const GameState& state, std::int32_t group, std::int32_t pile) {
+    return state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
+}
+
+Card* lowestFreeSlot(Pile& pile) {
+    for (Card& slot : pile) {
+        if (!slot.present) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool hasCards(const GameState& state, std::int32_t group, std::int32_t pile) {
+    for (const Card& slot : pileOf(state, group, pile)) {
+        if (slot.present) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t pileSize(const GameState& state, std::int32_t group, std::int32_t pile) {
+    std::int32_t size = 0;
+    for (const Card& slot : pileOf(state, group, pile)) {
+        size += slot.present ? 1 : 0;
+    }
+    return size;
+}
+
+Card topCard(GameState& state, std::int32_t group, std::int32_t pile, bool keep,
+             MessageSink& messages) {
+    Pile& cards = pileOf(state, group, pile);
+    for (std::size_t i = kPileSlots; i-- > 0;) {
+        if (cards[i].present) {
+            if (!keep) {
+                cards[i].present = false;
+            }
+            return cards[i];
+        }
+    }
+    messages.showMessage(kTextTakeFromEmptyPile);
+    return pileOf(state, Inner, 0)[0];
+}
+
+void pushCard(GameState& state, std::int32_t group, std::int32_t pile, Card card) {
+    if (Card* slot = lowestFreeSlot(pileOf(state, group, pile))) {
+        *slot = card;
+        slot->present = true;
+    }
+}
+
+void dealFromDeck(GameState& state, std::int32_t group, std::int32_t pile, MessageSink& messages) {
+    if (!state.deck.hasCards()) {
+        return;
+    }
+    Card* slot = lowestFreeSlot(pileOf(state, group, pile));
+    if (slot == nullptr) {
+        return;
+    }
+    *slot = state.deck.takeTop(messages);
+    // Within a deck action that found cards, this counts the Row piles it feeds.
+    if (state.passesAtDeckAction == state.passesLeft) {
+        ++state.lastRowDealt;
+    }
+    slot->present = true;
+}
+
+void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile,
+             std::int32_t toGroup, std::int32_t toPile, MessageSink& messages) {
+    const bool sourceHadCards = hasCards(state, fromGroup, fromPile);
+    const Card card = topCard(state, fromGroup, fromPile, false, messages);
+    // After the report of an empty source, the fallback card is not a card of the game:
+    // pushing it would put a 105th card on the table.
+    if (sourceHadCards) {
+        pushCard(state, toGroup, toPile, card);
+    }
+}
+
+const Card* peekTop(const GameState& state, std::int32_t group, std::int32_t pile) {
+    const Pile& cards = pileOf(state, group, pile);
+    for (std::size_t i = kPileSlots; i-- > 0;) {
+        if (cards[i].present) {
+            return &cards[i];
+        }
+    }
+    return nullptr;
+}
+
+std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int32_t pile) {
+    const Card* top = peekTop(state, group, pile);
+    return top != nullptr ? faceImage(*top) : kEmptyPileImage;
+}
+
+void newDeal(GameState& state, MessageSink& messages) {
+    state.deck.shuffle();
+    state.passesLeft = kStartingPasses;
+    state.passesAtDeckAction = kStartingPasses;
+    for (auto& group : state.table) {
+        for (Pile& pile : group) {
+            for (Card& slot : pile) {
+                slot.present = false;
+            }
+        }
+    }
+    for (std::int32_t arm = 0; arm < kArms; ++arm) {
+        for (std::int32_t i = 0; i < kInnerDealSize; ++i) {
+            dealFromDeck(state, Inner, arm, messages);
+        }
+    }
+    for (std::int32_t arm = 0; arm < kArms; ++arm) {
+        moveTop(state, Inner, arm, Outer, arm, messages);
+        state.crossCounts[static_cast<std::size_t>(arm)] = 1;
+    }
+    for (std::int32_t arm = 0; arm < kArms; ++arm) {
+        state.crossCounts[static_cast<std::size_t>(kArms + arm)] = kInnerDealSize - 1;
+    }
+}
+
+std::int32_t crossCountIndex(std::int32_t group, std::int32_t pile) {
+    if (pile < 0 || pile >= kArms) {
+        return kNone;
+    }
+    if (group == Outer) {
+        return pile;
+    }
+    if (group == Inner) {
+        return kArms + pile;
+    }
+    return kNone;
+}
+
+void adjustCrossCount(GameState& state, PileRef pile, std::int32_t delta) {
+    const std::int32_t index = crossCountIndex(pile.group, pile.pile);
+    if (index != kNone) {
+        state.crossCounts[static_cast<std::size_t>(index)] += delta;
+    }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking back the last move or deck action, once.
+#pragma once
+
+#include "MessageSink.h"
+#include "Table.h"
+
+namespace tarvel {
+
+// Only valid while the Undo command is available: right after a move or a deck action.
+void undoLast(GameState& state, MessageSink& messages);
+
+}  // namespace tarvel

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Script reading, the recording surface and the state dump of tarvel-replay.
+#include "Replay.h"
+
+#include <charconv>
+#include <istream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "TableController.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr std::uint32_t kReplaySkin = 12;
+
+// Writes every request of the controller as one line of text.
+class RecordingSurface : public TableSurface {
+public:
+    explicit RecordingSurface(std::ostream& out) : out_(out) {}
+
+    void paintTable(const GameState&) override { out_ << "paint\n"; }
+    void drawFrame(PileRef pile, HighlightKind kind) override {
+        out_ << "frame " << pile.group << ' ' << pile.pile << ' ' << static_cast<int>(kind) << '\n';
+    }
+    void setTimerActive(bool active) override { out_ << (active ? "timer on\n" : "timer off\n"); }
+    void setUndoAvailable(bool available) override { out_ << "undo " << (available ? 1 : 0) << '\n'; }
+    void showMessage(std::string_view text) override {
+        out_ << "message ";
+        for (const char c : text) {
+            if (c == '\n') {
+                out_ << "\\n";
+            } else {
+                out_ << c;
+            }
+        }
+        out_ << '\n';
+    }
+
+private:
+    std::ostream& out_;
+};
+
+void dumpState(const GameState& state, bool undoAvailable, bool timerActive, std::ostream& out) {
+    out << "deck";
+    for (const Card& slot : state.deck.slots) {
+        out << ' ' << faceImage(slot) << (slot.present ? '+' : '-');
+    }
+    out << '\n';
+    for (std::int32_t group = 0; group < kGroups; ++group) {
+        for (std::int32_t pile = 0; pile < kPilesPerGroup; ++pile) {
+            out << "pile " << group << ' ' << pile;
+            for (const Card& slot :
+                 state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)]) {
+                if (slot.present) {
+                    out << ' ' << faceImage(slot);
+                }
+            }
+            out << '\n';
+        }
+    }
+    out << "counts";
+    for (const std::int32_t count : state.crossCounts) {
+        out << ' ' << count;
+    }
+    out << "\npasses " << state.passesLeft << ' ' << state.passesAtDeckAction << '\n';
+    if (state.selection.group == kNone) {
+        out << "selection -1\n";
+    } else {
+        out << "selection " << state.selection.group << ' ' << state.selection.pile << '\n';
+    }
+    out << "highlight " << state.highlightKind << '\n';
+    out << "flash " << state.flashPhase << ' ' << state.flashTarget.group << ' '
+        << state.flashTarget.pile << ' ' << (timerActive ? 1 : 0) << '\n';
+    out << "undo " << (undoAvailable ? 1 : 0) << ' ' << (state.lastActionWasDeck ? 1 : 0) << ' '
+        << state.undoTo.group << ' ' << state.undoTo.pile << ' ' << state.undoFrom.group << ' '
+        << state.undoFrom.pile << '\n';
+    out << "lastRowDealt " << state.lastRowDealt << '\n';
+    out << "rowCountsBeforeGather";
+    for (const std::int32_t count : state.rowCountsBeforeGather) {
+        out << ' ' << count;
+    }
+    out << "\nend\n";
+}
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t pos = 0;
+    while (true) {
+        pos = line.find_first_not_of(" \t\r", pos);
+        if (pos == std::string_view::npos) {
+            return words;
+        }
+        const std::size_t end = std::min(line.find_first_of(" \t\r", pos), line.size());
+        words.push_back(line.substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+// A malformed line: the text after "line N: ".
+struct ScriptError {
+    std::string what;
+};
+
+template <typename Number>
+Number parseNumber(std::string_view word, Number low, Number high, std::string_view name) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error == std::errc::result_out_of_range ||
+        (error == std::errc() && end == word.data() + word.size() &&
+         (value < static_cast<std::int64_t>(low) || value > static_cast<std::int64_t>(high)))) {
+        throw ScriptError{std::string(name) + " out of range: " + std::string(word)};
+    }
+    if (error != std::errc() || end != word.data() + word.size()) {
+        throw ScriptError{std::string(name) + " is not a decimal number: " + std::string(word)};
+    }
+    return static_cast<Number>(value);
+}
+
+MouseButton parseButton(std::string_view word) {
+    if (word == "left") {
+        return MouseButton::Left;
+    }
+    if (word == "middle") {
+        return MouseButton::Middle;
+    }
+    if (word == "right") {
+        return MouseButton::Right;
+    }
+    throw ScriptError{"BUTTON must be left, middle or right, not: " + std::string(word)};
+}
+
+struct Command {
+    std::string_view name;
+    std::size_t arguments;
+    std::string_view usage;
+};
+
+constexpr Command kCommands[] = {
+    {"start", 1, "start SEED"}, {"click", 3, "click X Y BUTTON"}, {"tick", 0, "tick"},
+    {"new", 0, "new"},          {"undo", 0, "undo"},              {"dump", 0, "dump"},
+};
+
+const Command& findCommand(const std::vector<std::string_view>& words) {
+    for (const Command& command : kCommands) {
+        if (command.name == words[0]) {
+            if (words.size() != command.arguments + 1) {
+                throw ScriptError{std::string(words.size() <= command.arguments ? "too few" : "too many") +
+                                  " words, expected: " + std::string(command.usage)};
+            }
+            return command;
+        }
+    }
+    throw ScriptError{"unknown command: " + std::string(words[0])};
+}
+
+class Session {
+public:
+    explicit Session(std::ostream& out) : out_(out), surface_(out) {}
+
+    void run(const std::vector<std::string_view>& words) {
+        const Command& command = findCommand(words);
+        if (command.name == "start") {
+            start(parseNumber<std::uint32_t>(words[1], 0, std::numeric_limits<std::uint32_t>::max(),
+                                             "SEED"));
+            return;
+        }
+        if (!controller_) {
+            throw ScriptError{std::string(command.name) + " comes before the first start"};
+        }
+        if (command.name == "click") {
+            click(words);
+        } else if (command.name == "tick") {
+            if (controller_->timerActive()) {
+                controller_->Timer1Timer();
+            }
+        } else if (command.name == "new") {
+            controller_->mnuNewGameClick();
+        } else if (command.name == "undo") {
+            controller_->mnuUndoClick();
+        } else {
+            dumpState(controller_->state(), controller_->undoAvailable(),
+                      controller_->timerActive(), out_);
+        }
+    }
+
+private:
+    void start(std::uint32_t seed) {
+        controller_.reset();
+        controller_ = std::make_unique<TableController>(surface_, seed);
+        controller_->state().skin = kReplaySkin;
+    }
+
+    void click(const std::vector<std::string_view>& words) {
+        constexpr auto low = std::numeric_limits<std::int32_t>::min();
+        constexpr auto high = std::numeric_limits<std::int32_t>::max();
+        const auto x = parseNumber<std::int32_t>(words[1], low, high, "X");
+        const auto y = parseNumber<std::int32_t>(words[2], low, high, "Y");
+        const MouseButton button = parseButton(words[3]);
+        controller_->FormMouseUp(button, x, y);
+    }
+
+    std::ostream& out_;
+    RecordingSurface surface_;
+    std::unique_ptr<TableController> controller_;
+};
+
+}  // namespace
+
+int runReplay(std::istream& script, std::ostream& out, std::ostream& err) {
+    Session session(out);
+    std::string line;
+    for (long number = 1; std::getline(script, line); ++number) {
+        if (!line.empty() && line[0] == '#') {
+            continue;
+        }
+        const std::vector<std::string_view> words = splitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        try {
+            session.run(words);
+        } catch (const ScriptError& error) {
+            out.flush();
+            err << "line " << number << ": " << error.what << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game without a window: runs a script of clicks, ticks and commands against the real
+// table controller and writes what the window would have been asked to do.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace tarvel {
+
+// Runs the script line by line, writing events and dumps to out. On a malformed line it
+// writes "line N: ..." to err and returns 2, having run the lines before it; otherwise 0.
+int runReplay(std::istream& script, std::ostream& out, std::ostream& err);
+
+}  // namespace tarvel
