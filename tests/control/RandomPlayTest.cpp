@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Long random play over the whole client area: clicks with all three buttons, timer ticks,
+// New game and Undo, with the game's invariants checked after every step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "Invariants.h"
+#include "ModelFixtures.h"
+#include "SurfaceRecorder.h"
+#include "TableController.h"
+#include "TableLayout.h"
+
+namespace tarvel {
+namespace {
+
+constexpr int kSeeds = 40;
+constexpr int kStepsPerSeed = 4000;
+
+bool contains(const std::vector<std::string>& events, const std::string& event) {
+    return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+class RandomPlayer {
+public:
+    explicit RandomPlayer(std::uint32_t seed) : random_(seed) {}
+
+    // Aimed clicks reach deep into a game (gathers, the last pass); the rest land anywhere
+    // in the client area, edges and gaps included.
+    void click(TableController& controller) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        const int aim = pick(0, 29);
+        if (aim < static_cast<int>(hitTable.size())) {
+            const Point origin = hitTable[static_cast<std::size_t>(aim)].origin;
+            x = origin.x + pick(0, kCardWidth);
+            y = origin.y + pick(0, kCardHeight);
+        } else if (aim < 26) {
+            x = kDeckOrigin.x + pick(0, kCardWidth);
+            y = kDeckOrigin.y + pick(0, kCardHeight);
+        } else {
+            x = pick(-2, 800);
+            y = pick(-2, 560);
+        }
+        const int button = pick(0, 9);
+        controller.FormMouseUp(button < 6   ? MouseButton::Left
+                               : button < 8 ? MouseButton::Middle
+                                            : MouseButton::Right,
+                               x, y);
+    }
+
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+private:
+    std::mt19937 random_;
+};
+
+TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
+    int undosChecked = 0;
+    int gathersSeen = 0;
+    int lossesSeen = 0;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(seed);
+        test::SurfaceRecorder surface;
+        TableController controller(surface, seed * 7919U);
+        controller.state().skin = 12;
+        RandomPlayer player(seed);
+        for (int step = 0; step < kStepsPerSeed; ++step) {
+            const test::Position before = test::positionOf(controller.state());
+            const int passesBefore = controller.state().passesLeft;
+            const int action = player.pick(0, 999);
+            if (action < 800) {
+                player.click(controller);
+            } else if (action < 940) {
+                if (controller.timerActive()) {
+                    controller.Timer1Timer();
+                }
+            } else if (action < 941) {
+                controller.mnuNewGameClick();
+            } else {
+                controller.mnuUndoClick();
+            }
+            const std::vector<std::string> events = surface.take();
+            for (const std::string& event : events) {
+                if (event.starts_with("message ")) {
+                    ASSERT_TRUE(event == std::string("message ") + kTextLoss)
+                        << "step " << step << ": " << event;
+                    ++lossesSeen;
+                }
+            }
+            ASSERT_EQ(findInconsistency(controller.state()), "") << "step " << step;
+            gathersSeen += controller.state().passesLeft < passesBefore ? 1 : 0;
+
+            // Right after a move or a deck action, sometimes take it back and compare.
+            if (action < 800 && contains(events, "undo 1") && player.pick(0, 2) == 0) {
+                controller.mnuUndoClick();
+                const test::Position after = test::positionOf(controller.state());
+                EXPECT_EQ(after.piles, before.piles) << "step " << step;
+                EXPECT_EQ(after.counts, before.counts) << "step " << step;
+                EXPECT_EQ(after.passesLeft, before.passesLeft) << "step " << step;
+                // A card given back to the deck takes the lower free slot of its face, which
+                // may be its twin's: the deck holds the same cards, not always in the same slots.
+                EXPECT_EQ(test::deckCards(after), test::deckCards(before)) << "step " << step;
+                ASSERT_EQ(findInconsistency(controller.state()), "") << "step " << step;
+                EXPECT_FALSE(controller.undoAvailable());
+                surface.take();
+                ++undosChecked;
+            }
+        }
+    }
+    // The walk must reach the parts of the game it is meant to cover.
+    EXPECT_GT(undosChecked, 1000);
+    EXPECT_GT(gathersSeen, 100);
+    EXPECT_GT(lossesSeen, 10);
+}
+
+}  // namespace
+}  // namespace tarvel

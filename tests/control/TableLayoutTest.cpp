@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pile positions, frame keys and the strict hit-test rectangles.
+#include <gtest/gtest.h>
+
+#include "TableLayout.h"
+
+namespace tarvel {
+namespace {
+
+struct HitCase {
+    std::int32_t x;
+    std::int32_t y;
+    PileRef expected;
+};
+
+TEST(HitTest, PictureEdgesFollowTheStrictRule) {
+    const PileRef inner0{Inner, 0};
+    const HitCase cases[] = {
+        // Inner pile 0 at (314, 232): its left column and top row miss, its right column
+        // (384) and bottom row (327) hit.
+        {314, 280, kNoPile}, {315, 280, inner0}, {384, 280, inner0}, {385, 280, kNoPile},
+        {350, 232, kNoPile}, {350, 233, inner0}, {350, 327, inner0}, {350, 328, kNoPile},
+        {105 + 81 * 3 + 1, 11, {Row, 3}},   {429 + 70, 10 + 95, {Row, 4}},
+        {25, 127, {Store, 0}},              {403, 401, {Foundation, 2}},
+        {491, 289, {Outer, 1}},             {139, 383, {Outer, 3}},
+        {-5, -5, kNoPile},                  {700, 500, kNoPile},
+    };
+    for (const HitCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(hitTest(c.x, c.y), c.expected);
+    }
+}
+
+TEST(HitTest, DeckRectangleFollowsTheSameRule) {
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+        bool inside;
+    } cases[] = {
+        {24, 50, false}, {25, 50, true}, {94, 50, true}, {95, 50, false},
+        {50, 10, false}, {50, 11, true}, {50, 105, true}, {50, 106, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(inDeck(c.x, c.y), c.inside);
+        EXPECT_EQ(hitTest(c.x, c.y), kNoPile) << "the deck is no pile";
+    }
+}
+
+TEST(HitTest, NoTwoPileRectanglesOverlap) {
+    for (std::size_t a = 0; a < hitTable.size(); ++a) {
+        for (std::size_t b = a + 1; b < hitTable.size(); ++b) {
+            const Point pa = hitTable[a].origin;
+            const Point pb = hitTable[b].origin;
+            const bool apart = pa.x + kCardWidth <= pb.x || pb.x + kCardWidth <= pa.x ||
+                               pa.y + kCardHeight <= pb.y || pb.y + kCardHeight <= pa.y;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    }
+}
+
+TEST(FrameKey, JoinsTheDecimalTextsOfGroupAndPile) {
+    const struct {
+        PileRef pile;
+        std::optional<std::int32_t> key;
+    } cases[] = {
+        {{Inner, 3}, 3},  {{Foundation, 0}, 10}, {{Outer, 2}, 22},
+        {{Store, 0}, 30}, {{Row, 4}, 44},        {kNoPile, std::nullopt},
+        {{-1, 0}, -10},   {{2, -1}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pile.group << " " << c.pile.pile);
+        EXPECT_EQ(frameKey(c.pile), c.key);
+    }
+}
+
+TEST(PileOrigin, PlacesEveryPileOfTheTable) {
+    const struct {
+        PileRef pile;
+        std::optional<Point> origin;
+    } cases[] = {
+        {{Inner, 0}, Point{314, 232}},      {{Inner, 3}, Point{226, 288}},
+        {{Foundation, 2}, Point{402, 400}}, {{Outer, 2}, Point{314, 438}},
+        {{Store, 0}, Point{24, 126}},       {{Row, 3}, Point{348, 10}},
+        {kNoPile, std::nullopt},            {{Inner, 4}, std::nullopt},
+        {{Store, 1}, std::nullopt},         {{-1, 0}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pile.group << " " << c.pile.pile);
+        EXPECT_EQ(pileOrigin(c.pile), c.origin);
+    }
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Helpers for laying out tables by hand in tests.
+#include "ModelFixtures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tarvel::test {
+
+Card card(std::string_view name) {
+    static constexpr std::string_view kRankNames[] = {"A", "2", "3", "4", "5", "6", "7",
+                                                      "8", "9", "10", "J", "Q", "K"};
+    static constexpr std::string_view kSuitNames = "CDHS";
+    if (name.size() < 2) {
+        throw std::invalid_argument("bad card name");
+    }
+    const std::string_view rankName = name.substr(0, name.size() - 1);
+    const std::size_t suit = kSuitNames.find(name.back());
+    for (std::int32_t rank = 0; rank < kRanks; ++rank) {
+        if (kRankNames[rank] == rankName && suit != std::string_view::npos) {
+            return Card(static_cast<std::int32_t>(suit), rank);
+        }
+    }
+    throw std::invalid_argument("bad card name: " + std::string(name));
+}
+
+std::vector<int> faces(const GameState& state, std::int32_t group, std::int32_t pile) {
+    std::vector<int> result;
+    for (const Card& slot :
+         state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)]) {
+        if (slot.present) {
+            result.push_back(faceImage(slot));
+        }
+    }
+    return result;
+}
+
+std::vector<int> deckFaces(const GameState& state) {
+    std::vector<int> result;
+    for (const Card& slot : state.deck.slots) {
+        if (slot.present) {
+            result.push_back(faceImage(slot));
+        }
+    }
+    return result;
+}
+
+int deckSize(const GameState& state) { return static_cast<int>(deckFaces(state).size()); }
+
+Position positionOf(const GameState& state) {
+    Position position;
+    for (std::int32_t group = 0; group < kGroups; ++group) {
+        for (std::int32_t pile = 0; pile < kPilesPerGroup; ++pile) {
+            position.piles.push_back(faces(state, group, pile));
+        }
+    }
+    for (const Card& slot : state.deck.slots) {
+        position.deck.push_back(slot.present ? faceImage(slot) : -1);
+    }
+    position.counts = state.crossCounts;
+    position.passesLeft = state.passesLeft;
+    return position;
+}
+
+std::vector<int> deckCards(const Position& position) {
+    std::vector<int> cards;
+    std::copy_if(position.deck.begin(), position.deck.end(), std::back_inserter(cards),
+                 [](int face) { return face >= 0; });
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+GameState emptyTable() {
+    GameState state;
+    for (Card& slot : state.deck.slots) {
+        slot.present = false;
+    }
+    state.selection = kNoPile;
+    state.undoTo = kNoPile;
+    state.undoFrom = kNoPile;
+    state.flashTarget = kNoPile;
+    state.flashPhase = 1;
+    state.passesLeft = 5;
+    state.passesAtDeckAction = 5;
+    state.lastRowDealt = kNone;
+    return state;
+}
+
+GameState allOnFoundations() {
+    GameState state = emptyTable();
+    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+        for (int pack = 0; pack < 2; ++pack) {
+            for (std::int32_t rank = kKing; rank >= kAce; --rank) {
+                pushCard(state, Foundation, suit, Card(suit, rank));
+            }
+        }
+    }
+    return state;
+}
+
+void lay(GameState& state, std::int32_t group, std::int32_t pile,
+         const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        pushCard(state, group, pile, card(name));
+        adjustCrossCount(state, {group, pile}, +1);
+    }
+}
+
+void stock(GameState& state, const std::vector<std::string_view>& names) {
+    for (const std::string_view name : names) {
+        const Card wanted = card(name);
+        for (Card& slot : state.deck.slots) {
+            if (!slot.present && slot.sameFace(wanted)) {
+                slot.present = true;
+                break;
+            }
+        }
+    }
+}
+
+void fillDeckWithTheRest(GameState& state) {
+    std::vector<int> onTable(kFaces, 0);
+    for (const auto& group : state.table) {
+        for (const Pile& pile : group) {
+            for (const Card& slot : pile) {
+                onTable[static_cast<std::size_t>(faceImage(slot))] += slot.present ? 1 : 0;
+            }
+        }
+    }
+    for (Card& slot : state.deck.slots) {
+        int& taken = onTable[static_cast<std::size_t>(faceImage(slot))];
+        if (taken > 0) {
+            --taken;
+            slot.present = false;
+        } else {
+            slot.present = true;
+        }
+    }
+}
+
+std::vector<std::string> FeedbackRecorder::messages() const {
+    std::vector<std::string> result;
+    for (const std::string& event : events) {
+        if (event.starts_with("message ")) {
+            result.push_back(event.substr(8));
+        }
+    }
+    return result;
+}
+
+}  // namespace tarvel::test

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Small helpers shared by the model and controller tests: cards by name, hand-laid tables
+// and a feedback recorder.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Play.h"
+#include "Table.h"
+
+namespace tarvel::test {
+
+// "AC", "10H", "QS", "KD": rank then suit letter (C, D, H, S).
+Card card(std::string_view name);
+
+// The cards of a pile from the bottom up, as face picture numbers.
+std::vector<int> faces(const GameState& state, std::int32_t group, std::int32_t pile);
+// The faces present in the deck, lowest slot first.
+std::vector<int> deckFaces(const GameState& state);
+int deckSize(const GameState& state);
+
+// What a player sees of a game and what its further play depends on: the cards of every
+// pile, which deck slots hold which cards, the counters and the passes.
+struct Position {
+    std::vector<std::vector<int>> piles;  // group * 5 + pile, bottom card first
+    std::vector<int> deck;                // per slot: the face, or -1 when the slot is empty
+    std::array<std::int32_t, 8> counts{};
+    std::int32_t passesLeft = 0;
+
+    friend bool operator==(const Position&, const Position&) = default;
+};
+Position positionOf(const GameState& state);
+// The deck's cards as a sorted list of faces, whichever of a face's two slots holds it.
+std::vector<int> deckCards(const Position& position);
+
+// A game state with every pile and the whole deck empty, to be laid out by hand.
+GameState emptyTable();
+// A won game: both packs built down on the foundations, everything else empty.
+GameState allOnFoundations();
+// Puts cards on a pile (bottom first) and keeps its cross counter in step.
+void lay(GameState& state, std::int32_t group, std::int32_t pile,
+         const std::vector<std::string_view>& names);
+// Marks present the deck slots that hold these faces (the first free one of each), so
+// they lie in the deck.
+void stock(GameState& state, const std::vector<std::string_view>& names);
+// All the cards not on a pile go back into the deck: the state then holds all 104.
+void fillDeckWithTheRest(GameState& state);
+
+// Records what the play actions ask of the window, one text per request.
+class FeedbackRecorder : public PlayFeedback {
+public:
+    void showMessage(std::string_view text) override { events.push_back("message " + std::string(text)); }
+    void drawFrame(PileRef pile, HighlightKind kind) override {
+        events.push_back("frame " + std::to_string(pile.group) + " " + std::to_string(pile.pile) +
+                         " " + std::to_string(kind));
+    }
+    void startFlash() override { events.push_back("flash"); }
+    void paintTable() override { events.push_back("paint"); }
+    void setUndoAvailable(bool available) override {
+        events.push_back(available ? "undo 1" : "undo 0");
+    }
+
+    std::vector<std::string> messages() const;
+
+    std::vector<std::string> events;
+};
+
+}  // namespace tarvel::test
