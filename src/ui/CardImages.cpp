@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Rendering and caching of the card pictures.
+#include "CardImages.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+#include "PictureNumbers.h"
+
+namespace tarvel {
+
+namespace {
+
+// A picture number outside the set can only come from a hand-edited skin setting. The
+// empty-deck marker is drawn in its place: it is a valid, visibly "no card here" picture,
+// and the table stays playable instead of crashing or drawing garbage.
+std::int32_t drawable(std::int32_t picture) {
+    return isPicture(picture) ? picture : emptyDeckImage();
+}
+
+qreal sane(qreal ratio) {
+    return ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
+}
+
+int ratioKey(qreal ratio) {
+    return static_cast<int>(std::lround(ratio * 1000.0));
+}
+
+}  // namespace
+
+QPixmap CardImages::render(std::int32_t picture, qreal ratio) {
+    picture = drawable(picture);
+    ratio = sane(ratio);
+    const int w = static_cast<int>(std::ceil(kWidth * ratio - 1e-6));
+    const int h = static_cast<int>(std::ceil(kHeight * ratio - 1e-6));
+    // RGB32 has no alpha channel, so the result is opaque whatever the drawing does; the
+    // table green underneath is what a stray transparent pixel would show anyway.
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 0));
+    image.setDevicePixelRatio(ratio);
+    QSvgRenderer renderer(QStringLiteral(":/cards/%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap CardImages::pixmap(std::int32_t picture, qreal ratio) {
+    picture = drawable(picture);
+    ratio = sane(ratio);
+    const auto key = std::make_pair(picture, ratioKey(ratio));
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+        found = cache_.emplace(key, render(picture, ratio)).first;
+    }
+    return found->second;
+}
+
+void CardImages::draw(QPainter& painter, std::int32_t picture, int x, int y) {
+    const QPaintDevice* device = painter.device();
+    const qreal ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
+    // The pixmap carries its ratio, so it covers exactly kWidth x kHeight logical pixels.
+    painter.drawPixmap(x, y, pixmap(picture, ratio));
+}
+
+}  // namespace tarvel

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 79 card pictures, rendered from their SVG sources on first use per device pixel ratio.
+#pragma once
+
+#include <QPixmap>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+class QPainter;
+
+namespace tarvel {
+
+class CardImages {
+public:
+    static constexpr int kWidth = 71;
+    static constexpr int kHeight = 96;
+
+    CardImages() = default;
+    CardImages(const CardImages&) = delete;
+    CardImages& operator=(const CardImages&) = delete;
+
+    // Draws the picture opaque at its natural 71 x 96 logical size, top-left at (x, y),
+    // rendered for the pixel ratio of the device the painter is on.
+    void draw(QPainter& painter, std::int32_t picture, int x, int y);
+
+    // The picture as a pixmap of 71 x 96 logical pixels carrying the given pixel ratio.
+    QPixmap pixmap(std::int32_t picture, qreal ratio);
+
+    // How many renderings are held: tests and benchmarks use it to see that nothing is
+    // rendered before it is asked for.
+    std::size_t cachedCount() const { return cache_.size(); }
+    void clear() { cache_.clear(); }
+
+    // Renders without touching the cache.
+    static QPixmap render(std::int32_t picture, qreal ratio);
+
+private:
+    // Ratios are keyed in thousandths so that 1.25 from one screen and from another match.
+    std::map<std::pair<std::int32_t, int>, QPixmap> cache_;
+};
+
+}  // namespace tarvel
