@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings store over QSettings' native format: on Linux one ini file per key.
+#include "SettingsStore.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QVariant>
+
+#include <charconv>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+// How the values look in the file. QSettings reads every ini value back as text, so the type
+// is told from the text: an integer is a value whose whole text is a decimal signed 32-bit
+// number (an optional '-' and digits, nothing else, not even blanks inside the quotes);
+// anything else that exists is of the wrong type. The game writes its integers as that text
+// ("skin=12", "application=-1", "security=0"), so its own writes read back unchanged. The
+// caption is text: QSettings quotes and escapes it, so any text survives; a value that
+// QSettings reads as something else (a list, "@ByteArray(...)", "@Variant(...)",
+// "@Invalid()") is of the wrong type.
+
+namespace tarvel {
+namespace {
+
+constexpr std::int32_t kNothingCarriedOver = -1;
+constexpr std::int32_t kFirstRunSkin = 12;
+constexpr std::int32_t kFirstRunProgram = 19;
+constexpr const char* kFirstRunCaption = "Документ1 - Microsoft Word";
+
+constexpr const char* kTextMigration =
+    "На вашем компьютере уже запускалась более ранняя версия пасьянса.\n"
+    "Все настройки будут автоматически перенесены в новую версию.";
+constexpr const char* kTextFirstRun =
+    "Игра ''Тарвель v1.2'' запущена на вашем компьютере впервые.\n"
+    "Спасибо, что хоть вообще ее запустили.\n"
+    "\n"
+    "С уважением, разработчики «Тарвеля»\n"
+    "Ombrelux, 2026";
+
+constexpr const char* kSkin = "skin";
+constexpr const char* kSecurity = "security";
+constexpr const char* kApplication = "application";
+constexpr const char* kCaption = "caption";
+
+std::string failedToGet(const char* name) {
+    return std::string("Failed to get data for '") + name + "'";
+}
+std::string invalidType(const char* name) {
+    return std::string("Invalid data type for '") + name + "'";
+}
+std::string failedToSet(const char* name) {
+    return std::string("Failed to set data for '") + name + "'";
+}
+
+// The file QSettings' native format uses for the key on Linux. Asked afresh on every use, so
+// that XDG_CONFIG_HOME is honoured as it stands now and no path is cached for the process.
+// Empty when there is no configuration folder at all.
+QString keyFile(const char* organisation, const char* application) {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) {
+        return {};
+    }
+    return base + u'/' + QString::fromLatin1(organisation) + u'/' +
+           QString::fromLatin1(application) + QStringLiteral(".conf");
+}
+
+// A directory or anything else standing at the file's place is not a key; the first run then
+// fails on its first write instead of failing on every start.
+bool keyExists(const QString& file) {
+    return !file.isEmpty() && QFileInfo(file).isFile();
+}
+
+std::optional<std::int32_t> integerFrom(const QVariant& value) {
+    if (value.typeId() == QMetaType::Int) {
+        return value.toInt();
+    }
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    const QByteArray text = value.toString().toUtf8();
+    const char* const begin = text.constData();
+    const char* const end = begin + text.size();
+    std::int32_t number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (text.isEmpty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// One open key for reading. A file that exists but cannot be read reads as a key without
+// values, so its first read fails with the missing-value text.
+class KeyReader {
+public:
+    explicit KeyReader(const QString& file) : settings_(file, QSettings::NativeFormat) {}
+
+    std::int32_t integer(const char* name) const {
+        const QString key = QString::fromLatin1(name);
+        if (!settings_.contains(key)) {
+            throw RegistryError(failedToGet(name));
+        }
+        if (const std::optional<std::int32_t> number = integerFrom(settings_.value(key))) {
+            return *number;
+        }
+        throw RegistryError(invalidType(name));
+    }
+
+    // A missing caption is the empty text; text after a zero character does not count, as
+    // with any C string the caption ends up in.
+    std::string text(const char* name) const {
+        const QString key = QString::fromLatin1(name);
+        if (!settings_.contains(key)) {
+            return {};
+        }
+        const QVariant value = settings_.value(key);
+        if (value.typeId() != QMetaType::QString) {
+            throw RegistryError(invalidType(name));
+        }
+        QString stored = value.toString();
+        if (const qsizetype zero = stored.indexOf(QChar(u'\0')); zero >= 0) {
+            stored.truncate(zero);
+        }
+        return stored.toStdString();
+    }
+
+private:
+    QSettings settings_;
+};
+
+// Writes the values in one go and reports whether they reached the disk.
+bool writeValues(const QString& file,
+                 std::initializer_list<std::pair<const char*, QString>> values) {
+    if (file.isEmpty()) {
+        return false;
+    }
+    // QSettings keeps only the first error it meets. A damaged file sets FormatError while it is
+    // parsed for the write, which would hide an AccessError of the write itself. A successful
+    // write leaves a clean file behind, so a second write then tells the truth; after a failed
+    // one the unwritten values are still pending and fail again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSettings settings(file, QSettings::NativeFormat);
+        for (const auto& [name, text] : values) {
+            settings.setValue(QString::fromLatin1(name), text);
+        }
+        settings.sync();
+        switch (settings.status()) {
+            case QSettings::NoError:
+                return true;
+            case QSettings::AccessError:
+                return false;
+            case QSettings::FormatError:
+                break;
+        }
+    }
+    return false;
+}
+
+void writeValue(const QString& file, const char* name, const QString& text) {
+    if (!writeValues(file, {{name, text}})) {
+        throw RegistryError(failedToSet(name));
+    }
+}
+
+QString integerText(std::int32_t number) {
+    return QString::number(number);
+}
+
+// Version 1.0's card back; whatever keeps it from being read gives the first-run back.
+std::int32_t readOldSkin(const QString& file) {
+    try {
+        return KeyReader(file).integer(kSkin);
+    } catch (const RegistryError&) {
+        return kFirstRunSkin;
+    }
+}
+
+// The key's file only: other keys of the same maker stay. A failed removal shows only as the
+// key being carried over again at the next start.
+void removeKey(const QString& file) {
+    QFile::remove(file);
+}
+
+}  // namespace
+
+void loadSettings(GameState& state, MessageSink& messages) {
+    state.skin = kNothingCarriedOver;
+
+    const QString currentFile = keyFile(kSettingsOrganisation, kSettingsApplication);
+    const QString oldFile = keyFile(kOldSettingsOrganisation, kOldSettingsApplication);
+    const bool currentKeyExists = keyExists(currentFile);
+
+    // With no current key the carried-over card back lives only in the old key until the
+    // first run has written it, so the old key goes only then: a failed first run must not
+    // lose it. With a current key its values replace the carried-over one anyway.
+    bool removeOldKeyAfterFirstRun = false;
+    if (keyExists(oldFile)) {
+        state.skin = readOldSkin(oldFile);
+        if (currentKeyExists) {
+            removeKey(oldFile);
+        } else {
+            removeOldKeyAfterFirstRun = true;
+        }
+        messages.showMessage(kTextMigration);
+    }
+
+    if (currentKeyExists) {
+        const KeyReader key(currentFile);
+        state.skin = key.integer(kSkin);
+        state.disguiseEnabled = key.integer(kSecurity) != 0;
+        state.disguiseProgram = key.integer(kApplication);
+        state.disguiseCaption = key.text(kCaption);
+        return;
+    }
+
+    if (currentFile.isEmpty() || !QDir().mkpath(QFileInfo(currentFile).absolutePath())) {
+        throw RegistryError(std::string("Failed to create key ") + kSettingsKeyPath);
+    }
+    if (state.skin < 0) {
+        state.skin = kFirstRunSkin;
+    }
+    state.disguiseProgram = kFirstRunProgram;
+    state.disguiseEnabled = false;
+    state.disguiseCaption = kFirstRunCaption;
+    // All four in one write: a first run either leaves a complete key or none, never a key
+    // missing values that would stop every later start. Failing, the first value is the one
+    // that could not be written.
+    if (!writeValues(currentFile, {{kSkin, integerText(state.skin)},
+                                   {kApplication, integerText(state.disguiseProgram)},
+                                   {kSecurity, integerText(state.disguiseEnabled ? 1 : 0)},
+                                   {kCaption, QString::fromStdString(state.disguiseCaption)}})) {
+        throw RegistryError(failedToSet(kSkin));
+    }
+    if (removeOldKeyAfterFirstRun) {
+        removeKey(oldFile);
+    }
+    messages.showMessage(kTextFirstRun);
+}
+
+void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
+                  std::int32_t disguiseProgram, const std::string& caption) {
+    const QString file = keyFile(kSettingsOrganisation, kSettingsApplication);
+    // Opening creates the key when missing; its result is not looked at, since a key that
+    // could not be made fails at the first write.
+    if (!file.isEmpty()) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+    }
+
+    state.skin = skin;
+    writeValue(file, kSkin, integerText(skin));
+    state.disguiseEnabled = disguiseEnabled;
+    writeValue(file, kSecurity, integerText(disguiseEnabled ? 1 : 0));
+    state.disguiseProgram = disguiseProgram;
+    writeValue(file, kApplication, integerText(disguiseProgram));
+    state.disguiseCaption = caption;
+    writeValue(file, kCaption, QString::fromStdString(caption));
+}
+
+}  // namespace tarvel

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings store: the card back and the taskbar disguise options kept between runs.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "MessageSink.h"
+#include "Table.h"
+
+namespace tarvel {
+
+// A failed read, write or key creation of the store. what() is one of the exact English
+// texts the start-up error box and the settings dialog show:
+//   "Failed to get data for '<value>'", "Invalid data type for '<value>'",
+//   "Failed to set data for '<value>'", "Failed to create key <key path>".
+class RegistryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The key as the game names it in its messages; on Linux it is the file
+// $XDG_CONFIG_HOME/Ombrelux/Tarvel1.2.conf.
+inline constexpr const char* kSettingsKeyPath = "SOFTWARE\\Ombrelux\\Tarvel1.2";
+inline constexpr const char* kSettingsOrganisation = "Ombrelux";
+inline constexpr const char* kSettingsApplication = "Tarvel1.2";
+// Version 1.0 kept only its card back, under another maker's name.
+inline constexpr const char* kOldSettingsOrganisation = "Pewterix";
+inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
+
+// Runs once while the main window is built: carries the card back over from version 1.0,
+// then reads the four values, or creates them with their first-run values. Shows the
+// migration and first-run messages through `messages`. Throws RegistryError.
+void loadSettings(GameState& state, MessageSink& messages);
+
+// The settings dialog's OK: stores each value into its field and then writes it, in the
+// order skin, security, application, caption. A failed write throws RegistryError and
+// leaves the later fields at their old values.
+void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
+                  std::int32_t disguiseProgram, const std::string& caption);
+
+}  // namespace tarvel
