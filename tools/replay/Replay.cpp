@@ -2,7 +2,11 @@
 // Script reading, the recording surface and the state dump of tarvel-replay.
 #include "Replay.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -233,6 +237,22 @@ int runReplay(std::istream& script, std::ostream& out, std::ostream& err) {
         }
     }
     return 0;
+}
+
+int runReplayFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::ifstream script(path);
+    const int openError = errno;
+    if (!script) {
+        err << "cannot read " << path << ": " << std::strerror(openError) << '\n';
+        return 2;
+    }
+    // A folder opens like a file here and then reads as empty.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        err << "cannot read " << path << ": " << std::strerror(EISDIR) << '\n';
+        return 2;
+    }
+    return runReplay(script, out, err);
 }
 
 }  // namespace tarvel

@@ -12,4 +12,8 @@ namespace tarvel {
 // writes "line N: ..." to err and returns 2, having run the lines before it; otherwise 0.
 int runReplay(std::istream& script, std::ostream& out, std::ostream& err);
 
+// The same for a script file; a file that cannot be read gives "cannot read PATH: reason"
+// on err and 2.
+int runReplayFile(const std::string& path, std::ostream& out, std::ostream& err);
+
 }  // namespace tarvel

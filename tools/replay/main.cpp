@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvel-replay [SCRIPT]: replays a script of clicks and commands, from standard input
 // when no file is given.
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 
 #include "Replay.h"
@@ -16,10 +13,5 @@ int main(int argc, char* argv[]) {
     if (argc == 1) {
         return tarvel::runReplay(std::cin, std::cout, std::cerr);
     }
-    std::ifstream script(argv[1]);
-    if (!script) {
-        std::cerr << "cannot read " << argv[1] << ": " << std::strerror(errno) << '\n';
-        return 2;
-    }
-    return tarvel::runReplay(script, std::cout, std::cerr);
+    return tarvel::runReplayFile(argv[1], std::cout, std::cerr);
 }
