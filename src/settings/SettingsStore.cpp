@@ -16,14 +16,16 @@
 #include <optional>
 #include <utility>
 
-// How the values look in the file. QSettings reads every ini value back as text, so the type
-// is told from the text: an integer is a value whose whole text is a decimal signed 32-bit
-// number (an optional '-' and digits, nothing else, not even blanks inside the quotes);
-// anything else that exists is of the wrong type. The game writes its integers as that text
-// ("skin=12", "application=-1", "security=0"), so its own writes read back unchanged. The
-// caption is text: QSettings quotes and escapes it, so any text survives; a value that
-// QSettings reads as something else (a list, "@ByteArray(...)", "@Variant(...)",
-// "@Invalid()") is of the wrong type.
+// How the values look in the file. QSettings reads every ini value back as text, so an
+// integer is told by its text: the whole text must be a decimal signed 32-bit number, an
+// optional '-' and digits, nothing else ("+7", "7.0", "0x7", "true" and 2147483648 are of the
+// wrong type, an empty value too). QSettings drops blanks around an unquoted value and the
+// quotes around a quoted one, so "skin = 7" and skin="7" read as 7; a "@Variant(...)" holding
+// an int is taken as well. The game writes its integers as that plain text ("skin=12",
+// "application=-1", "security=0"), so its own writes read back unchanged. The caption is text:
+// QSettings quotes and escapes it, so any text survives; a value that QSettings reads as
+// something else (a list such as "a, b", "@ByteArray(...)", "@Invalid()", a "@Variant(...)"
+// of another type) is of the wrong type.
 
 namespace tarvel {
 namespace {

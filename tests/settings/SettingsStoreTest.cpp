@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -313,6 +314,10 @@ const std::vector<LoadCase> kLoadCases = {
      .error = "Failed to get data for 'application'"},
 };
 
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class LoadTest : public SettingsStoreTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadTest, LoadsCarriesOverOrRaises) {
@@ -378,6 +383,10 @@ const std::vector<BlockedCase> kBlockedCases = {
     {"FolderWhereKeyFileBelongs", "config/Ombrelux/Tarvel1.2.conf", true,
      "Failed to set data for 'skin'"},
 };
+
+void PrintTo(const BlockedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BlockedFirstRunTest : public SettingsStoreTest,
                             public ::testing::WithParamInterface<BlockedCase> {};
@@ -480,6 +489,10 @@ const std::vector<CaptionCase> kCaptionCases = {
     {"ZeroCharacterEndsIt", "before\0after"sv, "before"},
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CaptionTest : public SettingsStoreTest, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(CaptionTest, SurvivesSaveAndLoad) {
@@ -511,20 +524,19 @@ TEST_F(SettingsStoreTest, FailedSaveStopsAtTheFirstValueAndReportsIt) {
     EXPECT_EQ(contents(QStringLiteral("Ombrelux")), QByteArray("in the way"));
 }
 
-// QSettings flags such a file while it rewrites it; the store must not take that for a failure.
+// A file damaged by hand (here: before this process ever read it) is flagged by QSettings
+// while it rewrites it; the store must not take that flag for a failed write.
 TEST_F(SettingsStoreTest, SaveOverADamagedFileSucceeds) {
     put(kCurrentKey,
         "[General\nnot a value\n\x01\xff\nskin=4\nsecurity=0\napplication=2\ncaption=old\n");
     GameState state = staleState();
-    RecordingSink messages;
-    ASSERT_EQ(loadError(state, messages), "");
-    expectState(state, {4, false, 2, "old"});
-
     ASSERT_EQ(saveError(state, 6, true, 3, "new"), "");
 
     startAfresh();
     GameState next = staleState();
+    RecordingSink messages;
     ASSERT_EQ(loadError(next, messages), "");
+    EXPECT_TRUE(messages.texts.empty());
     expectState(next, {6, true, 3, "new"});
 }
 

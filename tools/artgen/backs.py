@@ -391,17 +391,31 @@ def bunny(cx, cy, s, fur, inner, eyes_closed=False):
 
 def hanging_bunny():
     p = [bg("#d7f0ff")]
-    p.append(el("path", d="M4 12 Q35.5 20 67 12", fill="none", stroke="#6d4c41", stroke_width=1.2))
-    # upside down: the bunny hangs by its feet from the line
-    p.append(group(bunny(CX, 62, 1.45, "#ffffff", "#f8bbd0", eyes_closed=False) +
-                   [el("ellipse", cx=CX, cy=36, rx=11, ry=14, fill="#ffffff", stroke="#cfd8dc", stroke_width=0.6)],
-                   transform=f"rotate(180 {CX} 52)"))
-    p.append(el("ellipse", cx=CX, cy=68, rx=11, ry=14, fill="#ffffff", stroke="#cfd8dc", stroke_width=0.6))
-    for dx in (-5, 5):
-        p.append(el("path", d=f"M{CX + dx} 56 L{CX + dx} 18", stroke="#ffffff", stroke_width=4.5,
-                    stroke_linecap="round"))
-        p.append(el("rect", x=CX + dx - 2, y=13, width=4, height=8, rx=1, fill="#ffb74d", stroke="#c77800",
+    p.append(el("path", d="M4 13 Q35.5 19 67 13", fill="none", stroke="#6d4c41", stroke_width=1.2))
+    fur, line, inner = "#fbfbfb", "#9aaab4", "#f8bbd0"
+    # pegged to the line by its ears, the body dangling below
+    for dx in (-4.5, 4.5):
+        p.append(el("path", d=f"M{CX + dx} 17 C{CX + dx * 1.6} 24 {CX + dx * 1.4} 30 {CX + dx * 0.8} 36",
+                    fill="none", stroke=line, stroke_width=5.6, stroke_linecap="round"))
+        p.append(el("path", d=f"M{CX + dx} 17 C{CX + dx * 1.6} 24 {CX + dx * 1.4} 30 {CX + dx * 0.8} 36",
+                    fill="none", stroke=fur, stroke_width=4.2, stroke_linecap="round"))
+        p.append(el("path", d=f"M{CX + dx} 20 C{CX + dx * 1.5} 25 {CX + dx * 1.35} 29 {CX + dx * 0.9} 33",
+                    fill="none", stroke=inner, stroke_width=1.6, stroke_linecap="round"))
+        p.append(el("rect", x=CX + dx - 1.8, y=11, width=3.6, height=9, rx=1, fill="#ffb74d", stroke="#c77800",
                     stroke_width=0.5))
+    for dx in (-1, 1):
+        p.append(el("ellipse", cx=CX + dx * 9, cy=57, rx=3, ry=8, fill=fur, stroke=line, stroke_width=0.8,
+                    transform=f"rotate({dx * 12} {CX + dx * 9} 57)"))
+        p.append(el("ellipse", cx=CX + dx * 6, cy=80, rx=4, ry=7, fill=fur, stroke=line, stroke_width=0.8))
+    p.append(el("ellipse", cx=CX, cy=63, rx=11, ry=15, fill=fur, stroke=line, stroke_width=0.8))
+    p.append(el("ellipse", cx=CX, cy=66, rx=6, ry=8, fill="#fff0f5"))
+    p.append(el("circle", cx=CX, cy=42, r=10, fill=fur, stroke=line, stroke_width=0.8))
+    for dx in (-1, 1):
+        p.append(el("path", d=f"M{CX + dx * 4.2 - 1.8} 41 Q{CX + dx * 4.2} 43 {CX + dx * 4.2 + 1.8} 41",
+                    fill="none", stroke="#333333", stroke_width=1, stroke_linecap="round"))
+        p.append(el("circle", cx=CX + dx * 6.5, cy=45.5, r=1.6, fill="#ffc1d3"))
+    p.append(el("path", d=f"M{CX - 1.4} 44.5 L{CX + 1.4} 44.5 L{CX} 46 Z", fill="#e57f94"))
+    p.append(el("path", d=f"M{CX - 2} 48 Q{CX} 49.5 {CX + 2} 48", fill="none", stroke="#777777", stroke_width=0.8))
     return frame(p)
 
 

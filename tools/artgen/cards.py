@@ -23,14 +23,14 @@ def card_base(fill=WHITE, stroke=EDGE):
 def index(rank, s):
     """Rank and suit sign for the top-left corner (the caller turns a copy for the other)."""
     color = SUIT_COLOR[s]
-    h = 9.0
-    x = 7.6
+    h = 10.0
+    x = 8.0
     if rank == "10":
         # two figures squeezed into the width of one index
-        parts = [lettering("10", x, 4.5, h, color, 1.55, track=0.7, condense=0.62, anchor="middle")]
+        parts = [lettering("10", x, 4.5, h, color, 1.6, track=0.6, condense=0.6, anchor="middle")]
     else:
-        parts = [lettering(rank, x, 4.5, h, color, 1.6, anchor="middle")]
-    parts.append(suit(s, x, 21.5, 8.2, color))
+        parts = [lettering(rank, x, 4.5, h, color, 1.75, anchor="middle")]
+    parts.append(suit(s, x, 23.0, 9.0, color))
     return parts
 
 
@@ -101,7 +101,7 @@ def court_half(rank, s):
     color = SUIT_COLOR[s]
     mid = (PY0 + PY1) / 2
     hx = CX + 2  # head a little right of centre, the emblem sits to the left
-    hy = 33.0
+    hy = 28.5
     parts = []
     # panel background
     parts.append(el("rect", x=PX0, y=PY0, width=PX1 - PX0, height=mid - PY0, fill=light))
@@ -133,10 +133,10 @@ def court_half(rank, s):
                                   f"C{hx - 2} {hy + 2.5} {hx - 4} {hy + 4} {hx - 6} {hy + 0.5} Z",
                         fill=HAIR["K"], stroke="#9a9a9a", stroke_width=0.5))
         # crown with three points and jewels
-        parts.append(el("path", d=f"M{hx - 7} {hy - 5} L{hx - 7.5} {hy - 13} L{hx - 3.5} {hy - 9} L{hx} {hy - 15} "
-                                  f"L{hx + 3.5} {hy - 9} L{hx + 7.5} {hy - 13} L{hx + 7} {hy - 5} Z",
+        parts.append(el("path", d=f"M{hx - 7} {hy - 5} L{hx - 7.5} {hy - 12} L{hx - 3.5} {hy - 9} L{hx} {hy - 13.5} "
+                                  f"L{hx + 3.5} {hy - 9} L{hx + 7.5} {hy - 12} L{hx + 7} {hy - 5} Z",
                         fill=GOLD, stroke=GOLD_DARK, stroke_width=0.7, stroke_linejoin="round"))
-        for dx, dy in ((-7.5, -13), (0, -15), (7.5, -13)):
+        for dx, dy in ((-7.5, -12), (0, -13.5), (7.5, -12)):
             parts.append(el("circle", cx=hx + dx, cy=hy + dy, r=1.2, fill=color if s in "DH" else "#c0392b"))
         parts.append(el("rect", x=hx - 7, y=hy - 7, width=14, height=2.2, fill=trim))
         # sword held upright on the left
@@ -175,6 +175,8 @@ def court_half(rank, s):
         parts.append(el("path", d=f"M{sx} {hy - 15} L{sx + 2} {hy - 10} L{sx} {hy - 9} L{sx - 4} {hy - 8} "
                                   f"C{sx - 3} {hy - 10} {sx - 3} {hy - 12} {sx - 4} {hy - 14} L{sx} {hy - 11} Z",
                         fill="#9aa4ad", stroke="#5d6770", stroke_width=0.5))
+    # the suit's sign on the chest, so the suit reads even from the figure alone
+    parts.append(suit(s, hx, hy + 14, 6.5, light if s in "CS" else WHITE))
     # the suit's sign in the panel's corner
     parts.append(suit(s, PX1 - 6, PY0 + 6.5, 8.5))
     return parts
@@ -225,8 +227,9 @@ def empty_pile():
 def empty_deck():
     body = [
         el("rect", width=CARD_W, height=CARD_H, fill=GREEN),
-        el("rect", x=0.5, y=0.5, width=CARD_W - 1, height=CARD_H - 1, fill="none", stroke="#000000",
-           stroke_width=1),
+        # the border as a filled frame: a stroked rectangle would get bevelled corner pixels
+        el("path", d=f"M0 0H{CARD_W}V{CARD_H}H0Z M1 1V{CARD_H - 1}H{CARD_W - 1}V1Z", fill="#000000",
+           fill_rule="evenodd"),
         el("circle", cx=CX, cy=CY, r=17, fill="none", stroke=LIME, stroke_width=7),
     ]
     return document(CARD_W, CARD_H, body)

@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int width = 2 * kMargin + kPerRow * (2 * tarvel::CardImages::kWidth + 10);
-    QImage sheet(width, 3000, QImage::Format_RGB32);
+    QImage sheet(width, 4400, QImage::Format_RGB32);
     sheet.fill(QColor(0, 100, 0));
     int y = kMargin;
     {

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which picture each place of the table shows.
+#include "PictureNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "Cardunit.h"
+#include "MessageSink.h"
+#include "Table.h"
+
+namespace tarvel {
+namespace {
+
+struct FaceCase {
+    std::int32_t suit;
+    std::int32_t rank;
+    std::int32_t picture;
+};
+
+TEST(PictureNumbers, FacesFollowSuitThenRank) {
+    const FaceCase cases[] = {
+        {0, kAce, 0},   {1, kAce, 13}, {2, kAce, 26},  {3, kAce, 39},
+        {3, kKing, 51}, {2, 11, 37},   {0, kKing, 12}, {1, 9, 22},
+    };
+    for (const FaceCase& c : cases) {
+        EXPECT_EQ(faceImage(Card(c.suit, c.rank)), c.picture)
+            << "suit " << c.suit << " rank " << c.rank;
+    }
+}
+
+TEST(PictureNumbers, MarkersAndBacks) {
+    EXPECT_EQ(emptyPileImage(), 52);
+    EXPECT_EQ(emptyDeckImage(), 53);
+    EXPECT_EQ(backImage(1), 54);
+    EXPECT_EQ(backImage(12), 65);  // the first-run back
+    EXPECT_EQ(backImage(25), 78);
+    // Every back is a picture of the set, and none of them is a face or a marker.
+    for (std::int32_t skin = 1; skin <= kBackCount; ++skin) {
+        EXPECT_TRUE(isPicture(backImage(skin))) << skin;
+        EXPECT_GT(backImage(skin), emptyDeckImage()) << skin;
+    }
+    // A hand-edited skin leaves the set: CardImages must then draw its placeholder.
+    EXPECT_FALSE(isPicture(backImage(26)));
+    EXPECT_FALSE(isPicture(backImage(-60)));
+    EXPECT_TRUE(isPicture(0));
+    EXPECT_TRUE(isPicture(78));
+    EXPECT_FALSE(isPicture(79));
+    EXPECT_FALSE(isPicture(-1));
+}
+
+class NoMessages : public MessageSink {
+public:
+    void showMessage(std::string_view text) override { ADD_FAILURE() << text; }
+};
+
+TEST(PictureNumbers, PileShowsItsTopCardThenTheEmptyMarker) {
+    GameState state;
+    NoMessages messages;
+    pushCard(state, Store, 0, Card(2, 11));  // the hearts Queen
+    EXPECT_EQ(topImageIndex(state, Store, 0), 37);
+    topCard(state, Store, 0, false, messages);
+    EXPECT_EQ(topImageIndex(state, Store, 0), emptyPileImage());
+}
+
+}  // namespace
+}  // namespace tarvel
