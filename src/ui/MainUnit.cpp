@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window.
+#include "MainUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "AppIcons.h"
+#include "PictureNumbers.h"
+#include "SettingsStore.h"
+#include "TableCanvas.h"
+#include "TableLayout.h"
+
+namespace tarvel {
+
+namespace {
+
+const QString kWindowCaption = QStringLiteral("Пасьянс \"Тарвель\" (версия 1.2) ");
+const QSize kOuterSize(800, 600);
+// The whole layout: the counters panel ends at x = 769, the lowest frame at y = 535.
+const QSize kTableSize(770, 536);
+constexpr int kFlashIntervalMs = 100;
+
+const QColor kSilver(192, 192, 192);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+QFont serifFont(int pixelSize) {
+    QFont font;
+    // Where Times New Roman is missing, Liberation Serif has the same metrics.
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QFont dialogFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QPoint toQPoint(Point point) { return QPoint(point.x, point.y); }
+
+// A counter panel of the cross: where its pile sits in the cross, which crossCounts entry it
+// shows, and its label's own place inside the panel.
+struct CounterPanel {
+    QPoint position;
+    int countIndex;
+    const char* labelName;
+    QRect labelGeometry;
+};
+
+constexpr int kPanelWidth = 25;
+constexpr int kPanelHeight = 33;
+
+const CounterPanel kCounterPanels[] = {
+    {{80, 16}, 0, "lbl20", {1, 8, 23, 19}},   {{80, 56}, 4, "lbl00", {1, 8, 23, 25}},
+    {{80, 96}, 6, "lbl02", {1, 7, 23, 23}},   {{80, 136}, 2, "lbl22", {1, 7, 23, 23}},
+    {{16, 80}, 3, "lbl23", {1, 8, 23, 22}},   {{48, 80}, 7, "lbl03", {1, 7, 23, 23}},
+    {{112, 80}, 5, "lbl01", {1, 7, 23, 23}},  {{144, 80}, 1, "lbl21", {1, 7, 23, 23}},
+};
+
+MouseButton toGameButton(Qt::MouseButton button, bool& known) {
+    known = true;
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        default:
+            known = false;
+            return MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed)
+    : identity_(identity), messages_(messages), controller_(*this, seed) {
+    setWindowTitle(kWindowCaption);
+    setWindowIcon(loadIcon(QStringLiteral("MAINICON")));
+    buildTable();
+    buildCounters();
+    buildMenu();
+    Timer1.setInterval(kFlashIntervalMs);
+    connect(&Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    loadSettings(controller_.state(), messages_);
+}
+
+void TfrmMain::buildTable() {
+    canvas_ = new TableCanvas(this);
+    canvas_->setMinimumSize(kTableSize);
+    setCentralWidget(canvas_);
+    connect(canvas_, &TableCanvas::mouseReleased, this, &TfrmMain::FormMouseUp);
+    connect(canvas_, &TableCanvas::surfaceCleared, this, [this] { controller_.paintTable(); });
+
+    Label1 = new QLabel(QStringLiteral("СКЛАД"), canvas_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(25, 225, 68, 22);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(serifFont(19));
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, kSilver);
+    Label1->setPalette(palette);
+}
+
+void TfrmMain::buildCounters() {
+    GroupBox1 = new QGroupBox(QStringLiteral("Количество карт в \"кресте\""), canvas_);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(584, 120, 185, 177);
+    GroupBox1->setFont(dialogFont());
+    QPalette groupPalette = GroupBox1->palette();
+    groupPalette.setColor(QPalette::WindowText, kSilver);
+    GroupBox1->setPalette(groupPalette);
+
+    int panelNumber = 0;
+    for (const CounterPanel& spec : kCounterPanels) {
+        auto* panel = new QFrame(GroupBox1);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(++panelNumber));
+        panel->setGeometry(QRect(spec.position, QSize(kPanelWidth, kPanelHeight)));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(2);
+        panel->setAutoFillBackground(true);
+        QPalette panelPalette = panel->palette();
+        panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Button));
+        panel->setPalette(panelPalette);
+
+        auto* label = new QLabel(QString::fromLatin1(spec.labelName), panel);
+        label->setObjectName(QString::fromLatin1(spec.labelName));
+        label->setGeometry(spec.labelGeometry);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(serifFont(16));
+        QPalette labelPalette = label->palette();
+        labelPalette.setColor(QPalette::WindowText, kBlue);
+        label->setPalette(labelPalette);
+        counterLabels_[static_cast<std::size_t>(spec.countIndex)] = label;
+    }
+}
+
+void TfrmMain::buildMenu() {
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Игра"));
+    mnuNewGame = mnuGame->addAction(QStringLiteral("&Новая игра"), this, &TfrmMain::mnuNewGameClick);
+    mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuGame->addSeparator();
+    mnuExit = mnuGame->addAction(QStringLiteral("В&ыход"), this, &TfrmMain::mnuExitClick);
+    mnuExit->setShortcut(QKeySequence(Qt::Key_F10));
+
+    mnuUndo = menuBar()->addAction(QStringLiteral("От&менить ход"), this, &TfrmMain::mnuUndoClick);
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuUndo->setEnabled(false);
+    // The settings dialog comes with its own change; until then the command does nothing.
+    mnuSettings = menuBar()->addAction(QStringLiteral("&Настройки"));
+    mnuSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Справка"));
+    mnuRules = mnuHelp->addAction(QStringLiteral("Пр&авила игры..."));
+    mnuRules->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelp->addSeparator();
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&О программе..."));
+    mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        // The window frame is known only once the window is on the screen.
+        QTimer::singleShot(0, this, &TfrmMain::placeOnFirstShow);
+    }
+}
+
+// An outer size of 800 x 600 with the frame and the menu, as far as the platform lets a
+// program set it, never smaller than the table needs; centred on the screen.
+void TfrmMain::placeOnFirstShow() {
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    resize((kOuterSize - frameExtra).expandedTo(minimumSizeHint()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize outer = size() + frameExtra;
+        move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+}
+
+void TfrmMain::FormMouseUp(Qt::MouseButton button, QPoint position) {
+    bool known = false;
+    const MouseButton gameButton = toGameButton(button, known);
+    if (known) {
+        controller_.FormMouseUp(gameButton, position.x(), position.y());
+    }
+}
+
+void TfrmMain::Timer1Timer() { controller_.Timer1Timer(); }
+
+void TfrmMain::mnuNewGameClick() { controller_.mnuNewGameClick(); }
+
+void TfrmMain::mnuExitClick() { QCoreApplication::quit(); }
+
+void TfrmMain::mnuUndoClick() { controller_.mnuUndoClick(); }
+
+void TfrmMain::paintTable(const GameState& state) {
+    for (const std::int32_t group : {Inner, Outer, Foundation}) {
+        for (std::int32_t pile = 0; pile < kArms; ++pile) {
+            canvas_->drawPicture(IList, topImageIndex(state, group, pile),
+                                 toQPoint(*pileOrigin({group, pile})));
+        }
+    }
+    for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
+        canvas_->drawPicture(IList, topImageIndex(state, Row, pile), toQPoint(*pileOrigin({Row, pile})));
+    }
+    for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
+        counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
+    }
+    canvas_->drawPicture(IList, state.deck.hasCards() ? backImage(state.skin) : emptyDeckImage(),
+                         toQPoint(kDeckOrigin));
+    canvas_->drawPicture(IList, topImageIndex(state, Store, 0), toQPoint(*pileOrigin({Store, 0})));
+}
+
+void TfrmMain::drawFrame(PileRef pile, HighlightKind kind) {
+    // The pen keeps its colour for a kind that has none.
+    switch (kind) {
+        case hkErase:
+            framePen_ = kTableGreen;
+            break;
+        case hkYellow:
+            framePen_ = kYellow;
+            break;
+        case hkRed:
+            framePen_ = kRed;
+            break;
+    }
+    if (const std::optional<Point> origin = pileOrigin(pile)) {
+        canvas_->drawFrame(toQPoint(*origin), framePen_);
+    }
+}
+
+void TfrmMain::setTimerActive(bool active) {
+    if (active) {
+        Timer1.start();
+    } else {
+        Timer1.stop();
+    }
+}
+
+void TfrmMain::setUndoAvailable(bool available) { mnuUndo->setEnabled(available); }
+
+void TfrmMain::showMessage(std::string_view text) { messages_.showMessage(text); }
+
+}  // namespace tarvel

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application object and the program's start-up.
+#include "TarvelApplication.h"
+
+#include <ctime>
+#include <exception>
+
+#include "MainUnit.h"
+#include "MessageBoxes.h"
+
+namespace tarvel {
+
+bool TarvelApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        showErrorBox(identity_, QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorBox(identity_, QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+std::uint32_t clockSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+
+int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
+              const std::function<void(TfrmMain&)>& started) {
+    identity.title = kApplicationTitle;
+    identity.helpFile.clear();
+    MessageBoxes messages(identity);
+    try {
+        TfrmMain frmMain(identity, messages, seed);
+        messages.setParentWindow(&frmMain);
+        frmMain.show();
+        if (started) {
+            started(frmMain);
+        }
+        app.exec();
+    } catch (const std::exception& error) {
+        showErrorBox(identity, QString::fromUtf8(error.what()));
+    }
+    return 0;
+}
+
+}  // namespace tarvel
