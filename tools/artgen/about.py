@@ -53,7 +53,7 @@ def portrait():
             el("ellipse", cx=40, cy=40, rx=40, ry=40, fill="url(#glow)", opacity=0.35)]
     # sparkles
     for i in range(16):
-        x = (i * 37) % 74 + 3
+        x = (i * 23) % 70 + 5
         y = (i * 61) % 300 + 5
         body.append(el("circle", cx=x, cy=y, r=0.9 if i % 3 else 1.4, fill="#d8ffe0", opacity=0.8))
     cards = [("K", "H", RED, -14), ("Q", "S", "#141414", 10), ("J", "D", RED, -6), ("A", "C", "#141414", 16),

@@ -440,7 +440,7 @@ def rose_in_shadow():
     p.append(el("path", d="M36 44 C34 60 38 72 34 92", fill="none", stroke="#1f3a1c", stroke_width=2))
     p += leaf(35, 62, 16, 200, "#22401f", "#0f200e")
     p += leaf(36, 72, 14, -20, "#22401f", "#0f200e")
-    p += rose(38, 34, 14, "#7a0d1e", "#2c0208", "#d0405a")
+    p += rose(38, 34, 14, "#9c1226", "#3a030b", "#e0566e")
     p.append(el("path", d="M4 56 C20 50 30 70 67 64 V92 H4 Z", fill="#000000", opacity=0.45))
     return frame(p, defs)
 

@@ -168,7 +168,7 @@ def court_half(rank, s):
                         fill=robe, stroke=trim, stroke_width=0.8))
         parts.append(el("rect", x=hx - 7.5, y=hy - 5.2, width=15.5, height=2, fill=GOLD))
         parts.append(el("path", d=f"M{hx + 4} {hy - 8} C{hx + 9} {hy - 14} {hx + 13} {hy - 13} {hx + 15} {hy - 16}",
-                        fill="none", stroke=trim if s in "CS" else "#ffffff", stroke_width=1.8, stroke_linecap="round"))
+                        fill="none", stroke=trim, stroke_width=1.8, stroke_linecap="round"))
         # a halberd on the left
         sx = PX0 + 6
         parts.append(el("path", d=f"M{sx} {hy - 12} L{sx} {mid}", stroke="#8a5a2b", stroke_width=1.6))

@@ -27,11 +27,12 @@ def main_icon(size=32):
     defs = [radial("felt", [(0, "#2fae4a"), (1, "#0b6b1f")], r=0.7)]
     body = [el("rect", x=1, y=1, width=30, height=30, rx=6, fill="url(#felt)", stroke="#064d14",
                stroke_width=1.2)]
-    for ang, mark, color in ((-32, "S", "#141414"), (0, "D", "#d0142c"), (32, "H", "#d0142c")):
-        card = [el("rect", x=10, y=4.5, width=12, height=17, rx=2, fill="#ffffff", stroke="#333333",
+    # fanned about a point low in the tile; the outer cards' corners stay inside it
+    for ang, mark, color in ((-28, "S", "#141414"), (0, "D", "#d0142c"), (28, "H", "#d0142c")):
+        card = [el("rect", x=10.5, y=6.5, width=11, height=15.5, rx=1.8, fill="#ffffff", stroke="#333333",
                    stroke_width=0.9),
-                suit(mark, 16, 10.5, 7.5, color)]
-        body.append(group(card, transform=f"rotate({ang} 16 28)"))
+                suit(mark, 16, 12, 7, color)]
+        body.append(group(card, transform=f"rotate({ang} 16 27)"))
     return document(size, size, body, defs)
 
 
