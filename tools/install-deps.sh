@@ -7,7 +7,7 @@ packages=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils openbox imagemagick
+  xvfb xauth x11-utils xdotool openbox imagemagick
   fonts-liberation fonts-dejavu-core
 )
 

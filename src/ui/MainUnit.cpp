@@ -176,8 +176,18 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!placed_) {
         placed_ = true;
-        // The window frame is known only once the window is on the screen.
-        QTimer::singleShot(0, this, &TfrmMain::placeOnFirstShow);
+        placeOnFirstShow();
+    }
+}
+
+// A window manager tells the size of its frame only once it has framed the window, which it
+// has by the first activation: the first placement is then made again with the frame known.
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && placed_ && awaitingFrame_ &&
+        frameGeometry().size() != geometry().size()) {
+        awaitingFrame_ = false;
+        placeOnFirstShow();
     }
 }
 

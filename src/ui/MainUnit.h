@@ -38,6 +38,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildTable();
@@ -74,6 +75,7 @@ private:
     QAction* mnuAbout = nullptr;
     QColor framePen_;
     bool placed_ = false;
+    bool awaitingFrame_ = true;
     TableController controller_;
 };
 

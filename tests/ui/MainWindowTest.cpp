@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as a player sees it: the pixels of the table, the counters, frames and their
+// flash, the menu commands and their shortcuts.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "Invariants.h"
+#include "MainUnit.h"
+#include "ModelFixtures.h"
+#include "PictureNumbers.h"
+#include "Rules.h"
+#include "TableCanvas.h"
+#include "TableLayout.h"
+#include "WindowFixtures.h"
+
+namespace tarvel {
+namespace {
+
+using test::kGreen;
+using test::kRed;
+using test::kYellow;
+
+QPoint originOf(PileRef pile) {
+    const Point origin = *pileOrigin(pile);
+    return QPoint(origin.x, origin.y);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<TfrmMain>(test::gIdentity, messages, 2718);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+    }
+
+    QColor pixel(int x, int y) const {
+        const QImage& surface = window->canvas().surface();
+        const qreal ratio = surface.devicePixelRatio();
+        return surface.pixelColor((QPointF(x, y) * ratio).toPoint());
+    }
+
+    // The five points a frame of the pile runs through, from its top-left corner round.
+    std::vector<QPoint> framePoints(PileRef pile) const {
+        const QPoint o = originOf(pile);
+        return {o + QPoint(-1, -1), o + QPoint(72, -1), o + QPoint(72, 97), o + QPoint(-1, 97),
+                o + QPoint(-1, 1)};
+    }
+
+    void expectFrame(PileRef pile, const QColor& colour) const {
+        for (const QPoint& point : framePoints(pile)) {
+            EXPECT_EQ(pixel(point.x(), point.y()), colour)
+                << "frame of " << pile.group << " " << pile.pile << " at " << point.x() << ","
+                << point.y();
+        }
+    }
+
+    void click(PileRef pile, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(&window->canvas(), button, {}, originOf(pile) + QPoint(35, 48));
+    }
+    void clickDeck() { QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, QPoint(50, 50)); }
+
+    // Lays out a small table by hand and shows it.
+    void layOut(const std::function<void(GameState&)>& lay) {
+        GameState& state = window->controller().state();
+        const std::int32_t skin = state.skin;
+        state = test::emptyTable();
+        state.skin = skin;
+        lay(state);
+        test::fillDeckWithTheRest(state);
+        ASSERT_EQ(findInconsistency(state), "");
+        window->controller().paintTable();
+    }
+
+    QStringList counterTexts() const {
+        QStringList texts;
+        for (const QLabel* label : window->counterLabels()) {
+            texts << label->text();
+        }
+        return texts;
+    }
+
+    test::PrivateSettings settings{test::kPlainSettings};
+    test::MessageRecorder messages;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(MainWindowTest, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Пасьянс \"Тарвель\" (версия 1.2) "));
+    EXPECT_EQ(counterTexts(), (QStringList{"1", "1", "1", "1", "10", "10", "10", "10"}));
+    const QImage& surface = window->canvas().surface();
+    for (std::int32_t pile = 0; pile < kArms; ++pile) {
+        EXPECT_TRUE(test::showsPicture(surface, 52, originOf({Foundation, pile}))) << pile;
+    }
+    for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
+        EXPECT_TRUE(test::showsPicture(surface, 52, originOf({Row, pile}))) << pile;
+    }
+    EXPECT_TRUE(test::showsPicture(surface, 52, originOf({Store, 0})));
+    EXPECT_TRUE(test::showsPicture(surface, backImage(12), QPoint(24, 10)));
+    const GameState& state = window->controller().state();
+    EXPECT_TRUE(test::showsPicture(surface, topImageIndex(state, Inner, 2), originOf({Inner, 2})));
+    EXPECT_TRUE(test::showsPicture(surface, topImageIndex(state, Outer, 3), originOf({Outer, 3})));
+    EXPECT_EQ(pixel(10, 300), kGreen);
+    EXPECT_FALSE(window->undoAction().isEnabled());
+    EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(MainWindowTest, TheLayoutFitsTheClientArea) {
+    EXPECT_GE(window->canvas().width(), 770);
+    EXPECT_GE(window->canvas().height(), 536);
+    const QWidget* store = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->geometry(), QRect(25, 225, 68, 22));
+    EXPECT_EQ(static_cast<const QLabel*>(store)->text(), QStringLiteral("СКЛАД"));
+}
+
+TEST_F(MainWindowTest, SelectedPilesGetAYellowFrameDirectlyOutsideThePicture) {
+    layOut([](GameState& state) {
+        test::lay(state, Row, 3, {"9C"});
+        test::lay(state, Store, 0, {"AH"});
+    });
+    click({Row, 3});
+    expectFrame({Row, 3}, kYellow);
+    // Exactly the two pixels outside the picture: the third one out stays green and the
+    // picture is whole.
+    EXPECT_EQ(pixel(346, 8), kYellow);
+    EXPECT_EQ(pixel(345, 9), kGreen);
+    EXPECT_EQ(pixel(421, 108), kGreen);
+    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 8, originOf({Row, 3})));
+    click({Row, 3}, Qt::RightButton);
+    expectFrame({Row, 3}, kGreen);
+    click({Store, 0});
+    expectFrame({Store, 0}, kYellow);
+    EXPECT_EQ(framePoints({Store, 0}).front(), QPoint(23, 125));
+}
+
+TEST_F(MainWindowTest, ARefusedMoveFlashesRedAndTheTimerErasesIt) {
+    layOut([](GameState& state) {
+        test::lay(state, Row, 1, {"9C"});
+    });
+    const test::Position before = test::positionOf(window->controller().state());
+    click({Row, 1});
+    click({Outer, 2});
+    expectFrame({Outer, 2}, kRed);
+    expectFrame({Row, 1}, kGreen);
+    EXPECT_TRUE(window->controller().timerActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->controller().timerActive(), 2000);
+    expectFrame({Outer, 2}, kGreen);
+    EXPECT_EQ(test::positionOf(window->controller().state()), before);
+    EXPECT_FALSE(window->undoAction().isEnabled());
+}
+
+TEST_F(MainWindowTest, AnAcceptedMoveFlashesYellowAndUpdatesTheCounters) {
+    layOut([](GameState& state) {
+        test::lay(state, Inner, 0, {"5H", "7C"});
+        test::lay(state, Outer, 0, {"6C"});
+    });
+    EXPECT_EQ(counterTexts(), (QStringList{"1", "0", "0", "0", "2", "0", "0", "0"}));
+    click({Inner, 0});
+    click({Outer, 0});
+    expectFrame({Outer, 0}, kYellow);
+    expectFrame({Inner, 0}, kGreen);
+    EXPECT_EQ(counterTexts(), (QStringList{"2", "0", "0", "0", "1", "0", "0", "0"}));
+    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 6, originOf({Outer, 0})));
+    EXPECT_TRUE(window->undoAction().isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->controller().timerActive(), 2000);
+    expectFrame({Outer, 0}, kGreen);
+}
+
+TEST_F(MainWindowTest, AnEmptyDeckShowsTheEmptyDeckPicture) {
+    layOut([](GameState&) {});
+    for (Card& slot : window->controller().state().deck.slots) {
+        slot.present = false;
+    }
+    window->controller().paintTable();
+    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), emptyDeckImage(), QPoint(24, 10)));
+}
+
+TEST_F(MainWindowTest, NewGameDropsTheSelectionAndDisablesUndo) {
+    clickDeck();
+    ASSERT_TRUE(window->undoAction().isEnabled());
+    click({Row, 2});
+    expectFrame({Row, 2}, kYellow);
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    expectFrame({Row, 2}, kGreen);
+    EXPECT_FALSE(window->undoAction().isEnabled());
+    EXPECT_EQ(counterTexts(), (QStringList{"1", "1", "1", "1", "10", "10", "10", "10"}));
+    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 52, originOf({Row, 2})));
+    const test::Position afterNewGame = test::positionOf(window->controller().state());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(test::positionOf(window->controller().state()), afterNewGame);
+}
+
+TEST_F(MainWindowTest, CtrlZUndoesOnlyWhileUndoIsAvailable) {
+    const test::Position atStart = test::positionOf(window->controller().state());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(test::positionOf(window->controller().state()), atStart);
+    clickDeck();
+    ASSERT_NE(test::positionOf(window->controller().state()), atStart);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(test::positionOf(window->controller().state()), atStart);
+    EXPECT_FALSE(window->undoAction().isEnabled());
+    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 52, originOf({Row, 0})));
+}
+
+TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
+    QStringList bar;
+    for (const QAction* action : window->menuBar()->actions()) {
+        bar << action->text() + "|" + action->shortcut().toString();
+    }
+    EXPECT_EQ(bar, (QStringList{"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S",
+                                "&Справка|"}));
+    QStringList items;
+    for (const QAction* top : window->menuBar()->actions()) {
+        if (top->menu() != nullptr) {
+            for (const QAction* action : top->menu()->actions()) {
+                items << (action->isSeparator() ? QStringLiteral("-")
+                                                : action->text() + "|" + action->shortcut().toString());
+            }
+        }
+    }
+    EXPECT_EQ(items, (QStringList{"&Новая игра|Ctrl+N", "-", "В&ыход|F10", "Пр&авила игры...|F1",
+                                  "-", "&О программе...|Ctrl+A"}));
+}
+
+// Plays one game through the window with the mouse: every legal move found is made, and the
+// deck is clicked when none is left, until the fifth pass is used up.
+TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
+    int clicks = 0;
+    while (messages.texts.empty() && clicks < 5000) {
+        GameState& state = window->controller().state();
+        bool moved = false;
+        for (const HitRow& source : hitTable) {
+            if (moved || source.pile.group == Foundation ||
+                !hasCards(state, source.pile.group, source.pile.pile)) {
+                continue;
+            }
+            // Moves onto Outer piles are left out: two of them can pass a card to and fro
+            // for ever.
+            for (const HitRow& target : hitTable) {
+                const PileRef selection = state.selection;
+                state.selection = source.pile;
+                const bool legal = target.pile != source.pile && target.pile.group != Outer &&
+                                   isLegalMove(state, target.pile.group, target.pile.pile);
+                state.selection = selection;
+                if (legal) {
+                    click(source.pile);
+                    click(target.pile);
+                    clicks += 2;
+                    moved = true;
+                    break;
+                }
+            }
+        }
+        if (!moved) {
+            clickDeck();
+            ++clicks;
+        }
+        ASSERT_EQ(findInconsistency(window->controller().state()), "");
+    }
+    EXPECT_EQ(messages.texts, std::vector<std::string>{kTextLoss});
+    EXPECT_GT(clicks, 134) << "at least five passes of deck clicks";
+    EXPECT_EQ(window->controller().state().passesLeft, 0);
+    QStringList counts;
+    for (const std::int32_t count : window->controller().state().crossCounts) {
+        counts << QString::number(count);
+    }
+    EXPECT_EQ(counterTexts(), counts);
+    for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
+        EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 52, originOf({Row, pile})));
+    }
+}
+
+TEST_F(MainWindowTest, TheSurfaceIsDrawnAtTheScreensPixelRatio) {
+    const qreal ratio = window->canvas().devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    const QImage& surface = window->canvas().surface();
+    EXPECT_EQ(surface.devicePixelRatio(), ratio);
+    EXPECT_EQ(surface.size(), (QSizeF(window->canvas().size()) * ratio).toSize());
+    EXPECT_TRUE(test::showsPicture(surface, backImage(12), QPoint(24, 10)));
+    click({Inner, 1});
+    // Two logical pixels of frame are 2 * ratio device pixels, sharp-edged.
+    const QPoint o = originOf({Inner, 1});
+    const int r = static_cast<int>(ratio);
+    for (int d = 1; d <= 2 * r; ++d) {
+        EXPECT_EQ(surface.pixelColor(o.x() * r - d, o.y() * r + 10), kYellow) << d;
+    }
+    EXPECT_EQ(surface.pixelColor(o.x() * r - 2 * r - 1, o.y() * r + 10), kGreen);
+}
+
+}  // namespace
+}  // namespace tarvel

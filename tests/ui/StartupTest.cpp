@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up, the end of the program, and the error box for exceptions.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+#include "MainUnit.h"
+#include "MessageBoxes.h"
+#include "TarvelApplication.h"
+#include "WindowFixtures.h"
+
+namespace tarvel {
+namespace {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Presses OK on every message box that opens while it lives, noting what it showed.
+class BoxAnswerer {
+public:
+    BoxAnswerer() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back({box->windowTitle(), box->text(), box->icon(),
+                                 static_cast<int>(box->buttons().size())});
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start();
+    }
+
+    std::vector<SeenBox> boxes;
+
+private:
+    QTimer timer_;
+};
+
+TarvelApplication& app() { return *static_cast<TarvelApplication*>(QCoreApplication::instance()); }
+
+TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
+    test::PrivateSettings settings(test::kPlainSettings);
+    test::gIdentity = {QStringLiteral("stale"), QStringLiteral("stale.hlp"), {}};
+    bool shown = false;
+    const int code = runTarvel(app(), test::gIdentity, 1, [&shown](TfrmMain& window) {
+        shown = window.isVisible();
+        QTimer::singleShot(0, &window, [&window] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(&window, Qt::Key_F10);
+        });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(test::gIdentity.title, QStringLiteral("Пасьянс \"Тарвель\""));
+    EXPECT_EQ(test::gIdentity.helpFile, QString());
+}
+
+TEST(Startup, ClosingTheWindowEndsTheProgram) {
+    test::PrivateSettings settings(test::kPlainSettings);
+    const int code = runTarvel(app(), test::gIdentity, 2, [](TfrmMain& window) {
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST(Startup, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {
+    test::PrivateSettings settings("[General]\nskin=12\nsecurity=0\ncaption=x\n");
+    BoxAnswerer answerer;
+    bool shown = false;
+    const int code = runTarvel(app(), test::gIdentity, 3, [&shown](TfrmMain&) { shown = true; });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(shown) << "the main window never appears";
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    const SeenBox& box = answerer.boxes.front();
+    EXPECT_EQ(box.text, QStringLiteral("Failed to get data for 'application'"));
+    EXPECT_EQ(box.title, QStringLiteral("Пасьянс \"Тарвель\""));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, 1);
+}
+
+TEST(Startup, TheFirstRunShowsItsMessageInAPlainBoxBeforeTheWindow) {
+    test::PrivateSettings settings("");
+    BoxAnswerer answerer;
+    bool shown = false;
+    const int code = runTarvel(app(), test::gIdentity, 4, [&](TfrmMain& window) {
+        shown = !answerer.boxes.empty();
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_TRUE(answerer.boxes.front().text.startsWith(QStringLiteral("Игра ''Тарвель v1.2''")));
+    EXPECT_EQ(answerer.boxes.front().icon, QMessageBox::NoIcon);
+    EXPECT_EQ(answerer.boxes.front().buttons, 1);
+}
+
+class Throwing : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw std::runtime_error("Failed to create key SOFTWARE\\Ombrelux\\Tarvel1.2");
+        }
+        ++handled;
+        return QObject::event(event);
+    }
+    int handled = 0;
+};
+
+TEST(Startup, AnExceptionFromAnEventHandlerIsShownAndTheLoopGoesOn) {
+    test::gIdentity.title = QStringLiteral("Пасьянс \"Тарвель\"");
+    BoxAnswerer answerer;
+    Throwing receiver;
+    QEvent user(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &user));
+    QEvent after(QEvent::Timer);
+    QCoreApplication::sendEvent(&receiver, &after);
+    EXPECT_EQ(receiver.handled, 1);
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_EQ(answerer.boxes.front().text,
+              QStringLiteral("Failed to create key SOFTWARE\\Ombrelux\\Tarvel1.2."));
+    EXPECT_EQ(answerer.boxes.front().icon, QMessageBox::Critical);
+}
+
+TEST(ErrorBoxText, AddsAFullStopAfterCharactersAboveIt) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Failed to get data for 'skin'", "Failed to get data for 'skin'"},
+        {"Failed to create key A\\B", "Failed to create key A\\B."},
+        {"ends in a full stop.", "ends in a full stop."},
+        {"ends in a comma,", "ends in a comma,"},
+        {"Ошибка", "Ошибка."},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorBoxText(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shared pieces of the window tests: a private settings folder, a message recorder and
+// pixel helpers.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppIdentity.h"
+#include "MessageSink.h"
+
+namespace tarvel::test {
+
+extern AppIdentity gIdentity;
+
+inline const QColor kGreen(0, 128, 0);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kRed(255, 0, 0);
+
+class MessageRecorder : public MessageSink {
+public:
+    void showMessage(std::string_view text) override { texts.emplace_back(text); }
+    std::vector<std::string> texts;
+};
+
+// Points HOME and XDG_CONFIG_HOME at a fresh folder for as long as it lives, with the given
+// settings file (none for an empty text).
+class PrivateSettings {
+public:
+    explicit PrivateSettings(const QByteArray& conf);
+
+private:
+    QTemporaryDir dir_;
+};
+
+inline const QByteArray kPlainSettings =
+    "[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n";
+
+// Whether the surface shows exactly this picture at this place.
+bool showsPicture(const QImage& surface, int picture, QPoint origin);
+
+}  // namespace tarvel::test

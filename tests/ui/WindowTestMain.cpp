@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Test entry for the window tests: the game's own application object on the offscreen
+// platform, so that start-up and its error box can be run in-process.
+#include <gtest/gtest.h>
+
+#include "TarvelApplication.h"
+#include "WindowFixtures.h"
+
+namespace tarvel::test {
+AppIdentity gIdentity;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    tarvel::TarvelApplication app(argc, argv, tarvel::test::gIdentity);
+    return RUN_ALL_TESTS();
+}
