@@ -7,8 +7,7 @@ CMAKE_GEN  := -G Ninja
 .PHONY: run test deps build build-asan test-plain test-asan clean
 
 run: build
-	@if [ -x $(BUILD)/tarvel ]; then exec $(BUILD)/tarvel; \
-	else echo "Everything is built, but the game window is not there yet: try build/tarvel-replay."; fi
+	$(BUILD)/tarvel
 
 test: test-plain test-asan
 

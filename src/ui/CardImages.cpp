@@ -9,6 +9,7 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PictureNumbers.h"
@@ -34,7 +35,7 @@ int ratioKey(qreal ratio) {
 
 }  // namespace
 
-QPixmap CardImages::render(std::int32_t picture, qreal ratio) {
+QImage CardImages::renderImage(std::int32_t picture, qreal ratio) {
     picture = drawable(picture);
     ratio = sane(ratio);
     const int w = static_cast<int>(std::ceil(kWidth * ratio - 1e-6));
@@ -50,10 +51,43 @@ QPixmap CardImages::render(std::int32_t picture, qreal ratio) {
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
     }
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+QPixmap CardImages::render(std::int32_t picture, qreal ratio) {
+    return QPixmap::fromImage(renderImage(picture, ratio));
+}
+
+void CardImages::prefetch(std::vector<std::int32_t> pictures, qreal ratio) {
+    collectPrefetched();
+    ratio = sane(ratio);
+    std::vector<Key> keys;
+    for (const std::int32_t picture : pictures) {
+        const Key key(drawable(picture), ratioKey(ratio));
+        if (cache_.count(key) == 0 && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
+        }
+    }
+    prefetched_ = std::async(std::launch::async, [keys = std::move(keys), ratio] {
+        Rendered rendered;
+        for (const Key& key : keys) {
+            rendered.emplace_back(key, renderImage(key.first, ratio));
+        }
+        return rendered;
+    });
+}
+
+void CardImages::collectPrefetched() {
+    if (!prefetched_.valid()) {
+        return;
+    }
+    for (auto& [key, image] : prefetched_.get()) {
+        cache_.emplace(key, QPixmap::fromImage(std::move(image)));
+    }
 }
 
 QPixmap CardImages::pixmap(std::int32_t picture, qreal ratio) {
+    collectPrefetched();
     picture = drawable(picture);
     ratio = sane(ratio);
     const auto key = std::make_pair(picture, ratioKey(ratio));

@@ -5,10 +5,14 @@
 #include <QPixmap>
 #include <QtGlobal>
 
+#include <QImage>
+
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -30,17 +34,32 @@ public:
     // The picture as a pixmap of 71 x 96 logical pixels carrying the given pixel ratio.
     QPixmap pixmap(std::int32_t picture, qreal ratio);
 
+    // Starts rendering these pictures on a worker thread, so that the first paint finds them
+    // ready while the window is still being built; the next pixmap() or draw() collects them.
+    void prefetch(std::vector<std::int32_t> pictures, qreal ratio);
+
     // How many renderings are held: tests and benchmarks use it to see that nothing is
     // rendered before it is asked for.
     std::size_t cachedCount() const { return cache_.size(); }
-    void clear() { cache_.clear(); }
+    void clear() {
+        collectPrefetched();
+        cache_.clear();
+    }
 
     // Renders without touching the cache.
     static QPixmap render(std::int32_t picture, qreal ratio);
+    // The same as an image, which unlike a pixmap may be made on any thread.
+    static QImage renderImage(std::int32_t picture, qreal ratio);
 
 private:
     // Ratios are keyed in thousandths so that 1.25 from one screen and from another match.
-    std::map<std::pair<std::int32_t, int>, QPixmap> cache_;
+    using Key = std::pair<std::int32_t, int>;
+    using Rendered = std::vector<std::pair<Key, QImage>>;
+
+    void collectPrefetched();
+
+    std::map<Key, QPixmap> cache_;
+    std::future<Rendered> prefetched_;
 };
 
 }  // namespace tarvel

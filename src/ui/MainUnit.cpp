@@ -32,13 +32,21 @@ const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
+// The window's texts are all Cyrillic, Latin and digits, which every one of its fonts holds:
+// without glyph fallback the start-up skips building fallback font lists, a good share of
+// the time to the first frame.
+QFont withoutFallback(QFont font) {
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 QFont serifFont(int pixelSize) {
     QFont font;
     // Where Times New Roman is missing, Liberation Serif has the same metrics.
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     font.setPixelSize(pixelSize);
     font.setBold(true);
-    return font;
+    return withoutFallback(font);
 }
 
 QFont dialogFont() {
@@ -46,10 +54,34 @@ QFont dialogFont() {
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
-    return font;
+    return withoutFallback(font);
 }
 
 QPoint toQPoint(Point point) { return QPoint(point.x, point.y); }
+
+struct PlacedPicture {
+    std::int32_t picture;
+    Point origin;
+};
+
+// Every picture of the table in the order it is painted: the Inner, Outer and Foundation
+// piles, the Row, the deck and the store. (The counters' texts, set with them, are not
+// pictures: their order among the pictures cannot be seen.)
+std::vector<PlacedPicture> tablePictures(const GameState& state) {
+    std::vector<PlacedPicture> pictures;
+    for (const std::int32_t group : {Inner, Outer, Foundation}) {
+        for (std::int32_t pile = 0; pile < kArms; ++pile) {
+            pictures.push_back({topImageIndex(state, group, pile), *pileOrigin({group, pile})});
+        }
+    }
+    for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
+        pictures.push_back({topImageIndex(state, Row, pile), *pileOrigin({Row, pile})});
+    }
+    pictures.push_back(
+        {state.deck.hasCards() ? backImage(state.skin) : emptyDeckImage(), kDeckOrigin});
+    pictures.push_back({topImageIndex(state, Store, 0), *pileOrigin({Store, 0})});
+    return pictures;
+}
 
 // A counter panel of the cross: where its pile sits in the cross, which crossCounts entry it
 // shows, and its label's own place inside the panel.
@@ -89,14 +121,24 @@ MouseButton toGameButton(Qt::MouseButton button, bool& known) {
 
 TfrmMain::TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed)
     : identity_(identity), messages_(messages), controller_(*this, seed) {
+    // The settings come first, before the widgets: with the card back known, the first
+    // paint's pictures can render on a worker thread while the widgets are built. Their
+    // messages still come before the window shows, and a failure still ends the start.
+    loadSettings(controller_.state(), messages_);
+    std::vector<std::int32_t> firstPaint;
+    for (const PlacedPicture& placed : tablePictures(controller_.state())) {
+        firstPaint.push_back(placed.picture);
+    }
+    IList.prefetch(std::move(firstPaint), devicePixelRatioF());
+
     setWindowTitle(kWindowCaption);
-    setWindowIcon(loadIcon(QStringLiteral("MAINICON")));
+    setFont(withoutFallback(font()));
     buildTable();
     buildCounters();
     buildMenu();
     Timer1.setInterval(kFlashIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
-    loadSettings(controller_.state(), messages_);
+    place();
 }
 
 void TfrmMain::buildTable() {
@@ -104,7 +146,15 @@ void TfrmMain::buildTable() {
     canvas_->setMinimumSize(kTableSize);
     setCentralWidget(canvas_);
     connect(canvas_, &TableCanvas::mouseReleased, this, &TfrmMain::FormMouseUp);
-    connect(canvas_, &TableCanvas::surfaceCleared, this, [this] { controller_.paintTable(); });
+    connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
+        controller_.paintTable();
+        // Rendering the icon at every size a window manager may want costs a few
+        // milliseconds that the first frame need not wait for.
+        if (!iconSet_) {
+            iconSet_ = true;
+            QTimer::singleShot(0, this, [this] { setWindowIcon(loadIcon(QStringLiteral("MAINICON"))); });
+        }
+    });
 
     Label1 = new QLabel(QStringLiteral("СКЛАД"), canvas_);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -172,28 +222,22 @@ void TfrmMain::buildMenu() {
     mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
-void TfrmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        placeOnFirstShow();
-    }
-}
-
 // A window manager tells the size of its frame only once it has framed the window, which it
 // has by the first activation: the first placement is then made again with the frame known.
 void TfrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && placed_ && awaitingFrame_ &&
+    if (event->type() == QEvent::ActivationChange && awaitingFrame_ &&
         frameGeometry().size() != geometry().size()) {
         awaitingFrame_ = false;
-        placeOnFirstShow();
+        place();
     }
 }
 
 // An outer size of 800 x 600 with the frame and the menu, as far as the platform lets a
-// program set it, never smaller than the table needs; centred on the screen.
-void TfrmMain::placeOnFirstShow() {
+// program set it, never smaller than the table needs; centred on the screen. Done before
+// the window is first shown, so that its first frame already has its size; the frame is
+// not known then and is taken into account once it is.
+void TfrmMain::place() {
     const QSize frameExtra = frameGeometry().size() - geometry().size();
     resize((kOuterSize - frameExtra).expandedTo(minimumSizeHint()));
     if (const QScreen* screen = this->screen()) {
@@ -220,21 +264,12 @@ void TfrmMain::mnuExitClick() { QCoreApplication::quit(); }
 void TfrmMain::mnuUndoClick() { controller_.mnuUndoClick(); }
 
 void TfrmMain::paintTable(const GameState& state) {
-    for (const std::int32_t group : {Inner, Outer, Foundation}) {
-        for (std::int32_t pile = 0; pile < kArms; ++pile) {
-            canvas_->drawPicture(IList, topImageIndex(state, group, pile),
-                                 toQPoint(*pileOrigin({group, pile})));
-        }
-    }
-    for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
-        canvas_->drawPicture(IList, topImageIndex(state, Row, pile), toQPoint(*pileOrigin({Row, pile})));
+    for (const PlacedPicture& placed : tablePictures(state)) {
+        canvas_->drawPicture(IList, placed.picture, toQPoint(placed.origin));
     }
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
         counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
     }
-    canvas_->drawPicture(IList, state.deck.hasCards() ? backImage(state.skin) : emptyDeckImage(),
-                         toQPoint(kDeckOrigin));
-    canvas_->drawPicture(IList, topImageIndex(state, Store, 0), toQPoint(*pileOrigin({Store, 0})));
 }
 
 void TfrmMain::drawFrame(PileRef pile, HighlightKind kind) {

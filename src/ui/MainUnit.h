@@ -37,14 +37,13 @@ public:
     const std::array<QLabel*, 8>& counterLabels() const { return counterLabels_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void buildTable();
     void buildCounters();
     void buildMenu();
-    void placeOnFirstShow();
+    void place();
 
     void FormMouseUp(Qt::MouseButton button, QPoint position);
     void Timer1Timer();
@@ -74,8 +73,8 @@ private:
     QAction* mnuRules = nullptr;
     QAction* mnuAbout = nullptr;
     QColor framePen_;
-    bool placed_ = false;
     bool awaitingFrame_ = true;
+    bool iconSet_ = false;
     TableController controller_;
 };
 

@@ -36,7 +36,7 @@ void TableCanvas::drawPicture(CardImages& images, int picture, QPoint origin) {
     ensureSurface();
     QPainter painter(&surface_);
     images.draw(painter, picture, origin.x(), origin.y());
-    update(QRect(origin, QSize(CardImages::kWidth, CardImages::kHeight)));
+    requestUpdate(QRect(origin, QSize(CardImages::kWidth, CardImages::kHeight)));
 }
 
 void TableCanvas::drawFrame(QPoint origin, const QColor& colour) {
@@ -51,11 +51,21 @@ void TableCanvas::drawFrame(QPoint origin, const QColor& colour) {
     painter.fillRect(QRect(outer.topLeft(), QSize(kFrameWidth, outer.height())), colour);
     painter.fillRect(QRect(outer.right() - kFrameWidth + 1, outer.top(), kFrameWidth, outer.height()),
                      colour);
-    update(outer);
+    requestUpdate(outer);
+}
+
+// A repaint of the whole surface from within a paint event shows with that paint: asking
+// for another would only paint everything a second time.
+void TableCanvas::requestUpdate(const QRect& area) {
+    if (!painting_) {
+        update(area);
+    }
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
+    painting_ = true;
     ensureSurface();
+    painting_ = false;
     QPainter painter(this);
     const qreal ratio = surface_.devicePixelRatio();
     const QRect area = event->rect();

@@ -41,8 +41,10 @@ protected:
 private:
     // Makes the surface match the widget's size and pixel ratio, clearing it if it had to change.
     void ensureSurface();
+    void requestUpdate(const QRect& area);
 
     QImage surface_;
+    bool painting_ = false;
 };
 
 }  // namespace tarvel
