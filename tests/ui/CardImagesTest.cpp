@@ -236,6 +236,22 @@ TEST(CardImagesCache, RendersOnFirstUseOncePerPictureAndRatio) {
     EXPECT_EQ(images.cachedCount(), 3u);
 }
 
+TEST(CardImagesCache, PrefetchedPicturesAreTheSameAsRenderedOnes) {
+    CardImages images;
+    images.prefetch({12, 52, 65, 12, 500}, 2.0);
+    // Collected by the first use: the listed pictures (a repeat and an out-of-range number
+    // counted once each), and nothing rendered twice afterwards.
+    const QImage shown = images.pixmap(65, 2.0).toImage();
+    EXPECT_EQ(images.cachedCount(), 4u);
+    EXPECT_EQ(shown, CardImages::render(65, 2.0).toImage());
+    EXPECT_EQ(images.pixmap(500, 2.0).toImage(), CardImages::render(emptyDeckImage(), 2.0).toImage());
+    images.pixmap(12, 2.0);
+    EXPECT_EQ(images.cachedCount(), 4u);
+    // A picture that was not prefetched still renders on first use.
+    images.pixmap(13, 2.0);
+    EXPECT_EQ(images.cachedCount(), 5u);
+}
+
 TEST(CardImagesRender, FractionalRatioCoversTheWholeCard) {
     const QPixmap pixmap = CardImages::render(0, 1.5);
     EXPECT_EQ(pixmap.size(), QSize(107, 144));
