@@ -90,7 +90,9 @@ void BM_RandomGameOfClicks(benchmark::State& bench) {
     for (auto _ : bench) {
         TableController controller(window, ++seed);
         std::mt19937 random(seed);
-        auto pick = [&random](int high) { return std::uniform_int_distribution<int>(0, high)(random); };
+        auto pick = [&random](int high) {
+            return std::uniform_int_distribution<int>(0, high)(random);
+        };
         while (controller.state().passesLeft > 0) {
             const int aim = pick(static_cast<int>(hitTable.size()) + 4);
             const Point origin = aim < static_cast<int>(hitTable.size())

@@ -23,9 +23,8 @@ public:
 };
 
 struct Game {
-    AppIdentity identity{QStringLiteral("Пасьянс \"Тарвель\""), {}, {}};
     NoMessages messages;
-    TfrmMain window{identity, messages, 1};
+    TfrmMain window{messages, 1};
 };
 
 Game* gGame = nullptr;

@@ -28,8 +28,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0, 128, 0));
         for (std::size_t i = 0; i < pixmaps_.size(); ++i) {
-            painter.drawPixmap(24 + 81 * static_cast<int>(i % 7), 10 + 110 * static_cast<int>(i / 7),
-                               pixmaps_[i]);
+            painter.drawPixmap(24 + 81 * static_cast<int>(i % 7),
+                               10 + 110 * static_cast<int>(i / 7), pixmaps_[i]);
         }
     }
 
@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--menu") {
         QMainWindow window;
         window.setCentralWidget(new FloorWindow);
-        window.menuBar()->addMenu(QStringLiteral("&Игра"))->addAction(QStringLiteral("&Новая игра"));
+        window.menuBar()
+            ->addMenu(QStringLiteral("&Игра"))
+            ->addAction(QStringLiteral("&Новая игра"));
         window.menuBar()->addAction(QStringLiteral("&Настройки"));
         window.show();
         return app.exec();

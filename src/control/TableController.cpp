@@ -130,9 +130,13 @@ void TableController::paintTable() {
     }
 }
 
-void TableController::showMessage(std::string_view text) { surface_.showMessage(text); }
+void TableController::showMessage(std::string_view text) {
+    surface_.showMessage(text);
+}
 
-void TableController::drawFrame(PileRef pile, HighlightKind kind) { surface_.drawFrame(pile, kind); }
+void TableController::drawFrame(PileRef pile, HighlightKind kind) {
+    surface_.drawFrame(pile, kind);
+}
 
 void TableController::startFlash() {
     if (!timerActive_) {

@@ -36,7 +36,9 @@ bool insidePicture(Point origin, std::int32_t x, std::int32_t y) {
     return origin.x < x && x < origin.x + kCardWidth && origin.y < y && y < origin.y + kCardHeight;
 }
 
-bool inDeck(std::int32_t x, std::int32_t y) { return insidePicture(kDeckOrigin, x, y); }
+bool inDeck(std::int32_t x, std::int32_t y) {
+    return insidePicture(kDeckOrigin, x, y);
+}
 
 PileRef hitTest(std::int32_t x, std::int32_t y) {
     for (const HitRow& row : hitTable) {

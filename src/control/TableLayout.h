@@ -29,12 +29,24 @@ struct HitRow {
 
 // The 18 pile rectangles in the order a click searches them.
 inline constexpr std::array<HitRow, 18> hitTable{{
-    {{314, 232}, {Inner, 0}},      {{402, 288}, {Inner, 1}},      {{314, 334}, {Inner, 2}},
-    {{226, 288}, {Inner, 3}},      {{314, 128}, {Outer, 0}},      {{490, 288}, {Outer, 1}},
-    {{314, 438}, {Outer, 2}},      {{138, 288}, {Outer, 3}},      {{226, 184}, {Foundation, 0}},
-    {{402, 184}, {Foundation, 1}}, {{402, 400}, {Foundation, 2}}, {{226, 400}, {Foundation, 3}},
-    {{105, 10}, {Row, 0}},         {{186, 10}, {Row, 1}},         {{267, 10}, {Row, 2}},
-    {{348, 10}, {Row, 3}},         {{429, 10}, {Row, 4}},         {{24, 126}, {Store, 0}},
+    {{314, 232}, {Inner, 0}},
+    {{402, 288}, {Inner, 1}},
+    {{314, 334}, {Inner, 2}},
+    {{226, 288}, {Inner, 3}},
+    {{314, 128}, {Outer, 0}},
+    {{490, 288}, {Outer, 1}},
+    {{314, 438}, {Outer, 2}},
+    {{138, 288}, {Outer, 3}},
+    {{226, 184}, {Foundation, 0}},
+    {{402, 184}, {Foundation, 1}},
+    {{402, 400}, {Foundation, 2}},
+    {{226, 400}, {Foundation, 3}},
+    {{105, 10}, {Row, 0}},
+    {{186, 10}, {Row, 1}},
+    {{267, 10}, {Row, 2}},
+    {{348, 10}, {Row, 3}},
+    {{429, 10}, {Row, 4}},
+    {{24, 126}, {Store, 0}},
 }};
 
 // The frame key of a pile: its group's and pile's decimal texts run together and read back

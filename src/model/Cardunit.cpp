@@ -27,7 +27,9 @@ std::int32_t nextRandom() {
     return static_cast<std::int32_t>((gRandomState >> 32) & 0x7FFFFFFFU);
 }
 
-std::uint64_t randomState() { return gRandomState; }
+std::uint64_t randomState() {
+    return gRandomState;
+}
 
 Deck::Deck() {
     std::size_t slot = 0;

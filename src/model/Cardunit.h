@@ -32,7 +32,9 @@ struct Card {
 };
 
 // Picture number of a face: suit * 13 + rank.
-inline std::int32_t faceImage(const Card& card) { return card.suit * kRanks + card.rank; }
+inline std::int32_t faceImage(const Card& card) {
+    return card.suit * kRanks + card.rank;
+}
 
 // 104 slots holding a permutation of two packs. Only the shuffle moves values between
 // slots; taking and returning cards flip `present` flags.

@@ -24,7 +24,8 @@ std::string pileName(std::int32_t group, std::int32_t pile) {
 }
 
 std::string checkPileShape(const GameState& state, std::int32_t group, std::int32_t pile) {
-    const Pile& cards = state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
+    const Pile& cards =
+        state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
     const std::int32_t size = pileSize(state, group, pile);
     for (std::int32_t i = 0; i < size; ++i) {
         if (!cards[static_cast<std::size_t>(i)].present) {

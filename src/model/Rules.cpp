@@ -40,8 +40,7 @@ bool legalOnFoundation(const GameState& state, const PileRef& source, const Card
     return s.suit == t->suit && buildsDown(s, *t);
 }
 
-bool legalOnOuter(const PileRef& source, std::int32_t targetPile, const Card& s,
-                  const Card* t) {
+bool legalOnOuter(const PileRef& source, std::int32_t targetPile, const Card& s, const Card* t) {
     if (t == nullptr) {
         return source.group == Inner && source.pile == targetPile;
     }

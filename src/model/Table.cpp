@@ -83,8 +83,8 @@ void dealFromDeck(GameState& state, std::int32_t group, std::int32_t pile, Messa
     slot->present = true;
 }
 
-void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile,
-             std::int32_t toGroup, std::int32_t toPile, MessageSink& messages) {
+void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile, std::int32_t toGroup,
+             std::int32_t toPile, MessageSink& messages) {
     const bool sourceHadCards = hasCards(state, fromGroup, fromPile);
     const Card card = topCard(state, fromGroup, fromPile, false, messages);
     // After the report of an empty source, the fallback card is not a card of the game:

@@ -86,8 +86,8 @@ Card topCard(GameState& state, std::int32_t group, std::int32_t pile, bool keep,
              MessageSink& messages);
 void pushCard(GameState& state, std::int32_t group, std::int32_t pile, Card card);
 void dealFromDeck(GameState& state, std::int32_t group, std::int32_t pile, MessageSink& messages);
-void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile,
-             std::int32_t toGroup, std::int32_t toPile, MessageSink& messages);
+void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile, std::int32_t toGroup,
+             std::int32_t toPile, MessageSink& messages);
 // The top card of a pile without taking it, or null for an empty pile.
 const Card* peekTop(const GameState& state, std::int32_t group, std::int32_t pile);
 std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int32_t pile);

@@ -57,7 +57,9 @@ QFont dialogFont() {
     return withoutFallback(font);
 }
 
-QPoint toQPoint(Point point) { return QPoint(point.x, point.y); }
+QPoint toQPoint(Point point) {
+    return QPoint(point.x, point.y);
+}
 
 struct PlacedPicture {
     std::int32_t picture;
@@ -96,10 +98,10 @@ constexpr int kPanelWidth = 25;
 constexpr int kPanelHeight = 33;
 
 const CounterPanel kCounterPanels[] = {
-    {{80, 16}, 0, "lbl20", {1, 8, 23, 19}},   {{80, 56}, 4, "lbl00", {1, 8, 23, 25}},
-    {{80, 96}, 6, "lbl02", {1, 7, 23, 23}},   {{80, 136}, 2, "lbl22", {1, 7, 23, 23}},
-    {{16, 80}, 3, "lbl23", {1, 8, 23, 22}},   {{48, 80}, 7, "lbl03", {1, 7, 23, 23}},
-    {{112, 80}, 5, "lbl01", {1, 7, 23, 23}},  {{144, 80}, 1, "lbl21", {1, 7, 23, 23}},
+    {{80, 16}, 0, "lbl20", {1, 8, 23, 19}},  {{80, 56}, 4, "lbl00", {1, 8, 23, 25}},
+    {{80, 96}, 6, "lbl02", {1, 7, 23, 23}},  {{80, 136}, 2, "lbl22", {1, 7, 23, 23}},
+    {{16, 80}, 3, "lbl23", {1, 8, 23, 22}},  {{48, 80}, 7, "lbl03", {1, 7, 23, 23}},
+    {{112, 80}, 5, "lbl01", {1, 7, 23, 23}}, {{144, 80}, 1, "lbl21", {1, 7, 23, 23}},
 };
 
 MouseButton toGameButton(Qt::MouseButton button, bool& known) {
@@ -119,8 +121,8 @@ MouseButton toGameButton(Qt::MouseButton button, bool& known) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed)
-    : identity_(identity), messages_(messages), controller_(*this, seed) {
+TfrmMain::TfrmMain(MessageSink& messages, std::uint32_t seed)
+    : messages_(messages), controller_(*this, seed) {
     // The settings come first, before the widgets: with the card back known, the first
     // paint's pictures can render on a worker thread while the widgets are built. Their
     // messages still come before the window shows, and a failure still ends the start.
@@ -152,7 +154,8 @@ void TfrmMain::buildTable() {
         // milliseconds that the first frame need not wait for.
         if (!iconSet_) {
             iconSet_ = true;
-            QTimer::singleShot(0, this, [this] { setWindowIcon(loadIcon(QStringLiteral("MAINICON"))); });
+            QTimer::singleShot(0, this,
+                               [this] { setWindowIcon(loadIcon(QStringLiteral("MAINICON"))); });
         }
     });
 
@@ -201,7 +204,8 @@ void TfrmMain::buildCounters() {
 
 void TfrmMain::buildMenu() {
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Игра"));
-    mnuNewGame = mnuGame->addAction(QStringLiteral("&Новая игра"), this, &TfrmMain::mnuNewGameClick);
+    mnuNewGame =
+        mnuGame->addAction(QStringLiteral("&Новая игра"), this, &TfrmMain::mnuNewGameClick);
     mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuGame->addSeparator();
     mnuExit = mnuGame->addAction(QStringLiteral("В&ыход"), this, &TfrmMain::mnuExitClick);
@@ -255,13 +259,21 @@ void TfrmMain::FormMouseUp(Qt::MouseButton button, QPoint position) {
     }
 }
 
-void TfrmMain::Timer1Timer() { controller_.Timer1Timer(); }
+void TfrmMain::Timer1Timer() {
+    controller_.Timer1Timer();
+}
 
-void TfrmMain::mnuNewGameClick() { controller_.mnuNewGameClick(); }
+void TfrmMain::mnuNewGameClick() {
+    controller_.mnuNewGameClick();
+}
 
-void TfrmMain::mnuExitClick() { QCoreApplication::quit(); }
+void TfrmMain::mnuExitClick() {
+    QCoreApplication::quit();
+}
 
-void TfrmMain::mnuUndoClick() { controller_.mnuUndoClick(); }
+void TfrmMain::mnuUndoClick() {
+    controller_.mnuUndoClick();
+}
 
 void TfrmMain::paintTable(const GameState& state) {
     for (const PlacedPicture& placed : tablePictures(state)) {
@@ -298,8 +310,12 @@ void TfrmMain::setTimerActive(bool active) {
     }
 }
 
-void TfrmMain::setUndoAvailable(bool available) { mnuUndo->setEnabled(available); }
+void TfrmMain::setUndoAvailable(bool available) {
+    mnuUndo->setEnabled(available);
+}
 
-void TfrmMain::showMessage(std::string_view text) { messages_.showMessage(text); }
+void TfrmMain::showMessage(std::string_view text) {
+    messages_.showMessage(text);
+}
 
 }  // namespace tarvel

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 
-#include "AppIdentity.h"
 #include "CardImages.h"
 #include "TableController.h"
 #include "TableSurface.h"
@@ -28,7 +27,7 @@ class TfrmMain : public QMainWindow, private TableSurface {
 public:
     // Deals the first game from `seed` and loads the settings, which may show their
     // messages; a setting that cannot be read throws RegistryError.
-    TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed);
+    TfrmMain(MessageSink& messages, std::uint32_t seed);
 
     TableController& controller() { return controller_; }
     TableCanvas& canvas() { return *canvas_; }
@@ -58,7 +57,6 @@ private:
     void setUndoAvailable(bool available) override;
     void showMessage(std::string_view text) override;
 
-    AppIdentity& identity_;
     MessageSink& messages_;
     CardImages IList;
     QTimer Timer1;

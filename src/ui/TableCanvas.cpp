@@ -41,16 +41,16 @@ void TableCanvas::drawPicture(CardImages& images, int picture, QPoint origin) {
 
 void TableCanvas::drawFrame(QPoint origin, const QColor& colour) {
     ensureSurface();
-    const QRect outer(origin - QPoint(kFrameWidth, kFrameWidth),
-                      QSize(CardImages::kWidth + 2 * kFrameWidth,
-                            CardImages::kHeight + 2 * kFrameWidth));
+    const QRect outer(
+        origin - QPoint(kFrameWidth, kFrameWidth),
+        QSize(CardImages::kWidth + 2 * kFrameWidth, CardImages::kHeight + 2 * kFrameWidth));
     QPainter painter(&surface_);
     painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), kFrameWidth)), colour);
-    painter.fillRect(QRect(outer.left(), outer.bottom() - kFrameWidth + 1, outer.width(), kFrameWidth),
-                     colour);
+    painter.fillRect(
+        QRect(outer.left(), outer.bottom() - kFrameWidth + 1, outer.width(), kFrameWidth), colour);
     painter.fillRect(QRect(outer.topLeft(), QSize(kFrameWidth, outer.height())), colour);
-    painter.fillRect(QRect(outer.right() - kFrameWidth + 1, outer.top(), kFrameWidth, outer.height()),
-                     colour);
+    painter.fillRect(
+        QRect(outer.right() - kFrameWidth + 1, outer.top(), kFrameWidth, outer.height()), colour);
     requestUpdate(outer);
 }
 

@@ -21,7 +21,9 @@ bool TarvelApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-std::uint32_t clockSeed() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t clockSeed() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
 
 int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
               const std::function<void(TfrmMain&)>& started) {
@@ -29,7 +31,7 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
     identity.helpFile.clear();
     MessageBoxes messages(identity);
     try {
-        TfrmMain frmMain(identity, messages, seed);
+        TfrmMain frmMain(messages, seed);
         messages.setParentWindow(&frmMain);
         frmMain.show();
         if (started) {

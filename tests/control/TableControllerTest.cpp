@@ -71,7 +71,11 @@ TEST_F(ControllerTest, SelectingAndDeselecting) {
     };
     const Step steps[] = {
         {"select Row 1", {Row, 1}, MouseButton::Left, {"frame 4 1 1"}, Row},
-        {"the same pile again drops it", {Row, 1}, MouseButton::Left, {"frame 4 1 0", "paint"}, kNone},
+        {"the same pile again drops it",
+         {Row, 1},
+         MouseButton::Left,
+         {"frame 4 1 0", "paint"},
+         kNone},
         {"a foundation is never selected", {Foundation, 0}, MouseButton::Left, {"paint"}, kNone},
         {"nor an empty pile", {Outer, 0}, MouseButton::Left, {"paint"}, kNone},
         {"the middle button selects too", {Inner, 2}, MouseButton::Middle, {"frame 0 2 1"}, Inner},
@@ -106,9 +110,8 @@ TEST_F(ControllerTest, ARefusedMoveFlashesRedAndChangesNothing) {
     const test::Position before = test::positionOf(controller.state());
     click({Row, 1});
     click({Store, 0});
-    EXPECT_EQ(surface.take(),
-              (Events{"frame 4 1 1", "frame 4 1 0", "frame 3 0 2", "timer on", "frame 4 1 0",
-                      "paint"}));
+    EXPECT_EQ(surface.take(), (Events{"frame 4 1 1", "frame 4 1 0", "frame 3 0 2", "timer on",
+                                      "frame 4 1 0", "paint"}));
     ticks(3);
     EXPECT_EQ(surface.take(), (Events{"frame 3 0 0", "frame 3 0 2", "frame 3 0 0", "timer off"}));
     EXPECT_EQ(test::positionOf(controller.state()), before);
@@ -121,9 +124,8 @@ TEST_F(ControllerTest, AnAcceptedMoveRepaintsTwiceAndFlashesYellow) {
     click({Row, 0});
     surface.take();
     click({Store, 0});
-    EXPECT_EQ(surface.take(),
-              (Events{"frame 4 0 0", "frame 3 0 1", "timer on", "undo 1", "paint", "frame 4 0 1",
-                      "frame 4 0 0", "paint"}));
+    EXPECT_EQ(surface.take(), (Events{"frame 4 0 0", "frame 3 0 1", "timer on", "undo 1", "paint",
+                                      "frame 4 0 1", "frame 4 0 0", "paint"}));
     EXPECT_EQ(test::faces(controller.state(), Store, 0), std::vector<int>{13});
     ticks(3);
     EXPECT_EQ(surface.take(), (Events{"frame 3 0 0", "frame 3 0 1", "frame 3 0 0", "timer off"}));

@@ -18,12 +18,22 @@ TEST(HitTest, PictureEdgesFollowTheStrictRule) {
     const HitCase cases[] = {
         // Inner pile 0 at (314, 232): its left column and top row miss, its right column
         // (384) and bottom row (327) hit.
-        {314, 280, kNoPile}, {315, 280, inner0}, {384, 280, inner0}, {385, 280, kNoPile},
-        {350, 232, kNoPile}, {350, 233, inner0}, {350, 327, inner0}, {350, 328, kNoPile},
-        {105 + 81 * 3 + 1, 11, {Row, 3}},   {429 + 70, 10 + 95, {Row, 4}},
-        {25, 127, {Store, 0}},              {403, 401, {Foundation, 2}},
-        {491, 289, {Outer, 1}},             {139, 383, {Outer, 3}},
-        {-5, -5, kNoPile},                  {700, 500, kNoPile},
+        {314, 280, kNoPile},
+        {315, 280, inner0},
+        {384, 280, inner0},
+        {385, 280, kNoPile},
+        {350, 232, kNoPile},
+        {350, 233, inner0},
+        {350, 327, inner0},
+        {350, 328, kNoPile},
+        {105 + 81 * 3 + 1, 11, {Row, 3}},
+        {429 + 70, 10 + 95, {Row, 4}},
+        {25, 127, {Store, 0}},
+        {403, 401, {Foundation, 2}},
+        {491, 289, {Outer, 1}},
+        {139, 383, {Outer, 3}},
+        {-5, -5, kNoPile},
+        {700, 500, kNoPile},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
@@ -37,7 +47,7 @@ TEST(HitTest, DeckRectangleFollowsTheSameRule) {
         std::int32_t y;
         bool inside;
     } cases[] = {
-        {24, 50, false}, {25, 50, true}, {94, 50, true}, {95, 50, false},
+        {24, 50, false}, {25, 50, true}, {94, 50, true},  {95, 50, false},
         {50, 10, false}, {50, 11, true}, {50, 105, true}, {50, 106, false},
     };
     for (const auto& c : cases) {
@@ -64,9 +74,8 @@ TEST(FrameKey, JoinsTheDecimalTextsOfGroupAndPile) {
         PileRef pile;
         std::optional<std::int32_t> key;
     } cases[] = {
-        {{Inner, 3}, 3},  {{Foundation, 0}, 10}, {{Outer, 2}, 22},
-        {{Store, 0}, 30}, {{Row, 4}, 44},        {kNoPile, std::nullopt},
-        {{-1, 0}, -10},   {{2, -1}, std::nullopt},
+        {{Inner, 3}, 3}, {{Foundation, 0}, 10},   {{Outer, 2}, 22}, {{Store, 0}, 30},
+        {{Row, 4}, 44},  {kNoPile, std::nullopt}, {{-1, 0}, -10},   {{2, -1}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pile.group << " " << c.pile.pile);
@@ -79,11 +88,16 @@ TEST(PileOrigin, PlacesEveryPileOfTheTable) {
         PileRef pile;
         std::optional<Point> origin;
     } cases[] = {
-        {{Inner, 0}, Point{314, 232}},      {{Inner, 3}, Point{226, 288}},
-        {{Foundation, 2}, Point{402, 400}}, {{Outer, 2}, Point{314, 438}},
-        {{Store, 0}, Point{24, 126}},       {{Row, 3}, Point{348, 10}},
-        {kNoPile, std::nullopt},            {{Inner, 4}, std::nullopt},
-        {{Store, 1}, std::nullopt},         {{-1, 0}, std::nullopt},
+        {{Inner, 0}, Point{314, 232}},
+        {{Inner, 3}, Point{226, 288}},
+        {{Foundation, 2}, Point{402, 400}},
+        {{Outer, 2}, Point{314, 438}},
+        {{Store, 0}, Point{24, 126}},
+        {{Row, 3}, Point{348, 10}},
+        {kNoPile, std::nullopt},
+        {{Inner, 4}, std::nullopt},
+        {{Store, 1}, std::nullopt},
+        {{-1, 0}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pile.group << " " << c.pile.pile);

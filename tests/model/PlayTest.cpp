@@ -43,7 +43,8 @@ TEST_F(DeckActionTest, FirstActionFeedsEveryRowPileFromTheTop) {
     EXPECT_EQ(deckSize(state), 55);
     EXPECT_EQ(rowSizes(), (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
     for (std::int32_t k = 0; k < kRowPiles; ++k) {
-        EXPECT_EQ(topImageIndex(state, Row, k), faceImage(shuffled[static_cast<std::size_t>(59 - k)]));
+        EXPECT_EQ(topImageIndex(state, Row, k),
+                  faceImage(shuffled[static_cast<std::size_t>(59 - k)]));
     }
     EXPECT_EQ(state.passesAtDeckAction, 5);
     EXPECT_EQ(state.lastRowDealt, 4);
@@ -91,7 +92,8 @@ TEST_F(DeckActionTest, PassesFeedFewerPilesUntilTheFifthGatherLoses) {
             EXPECT_EQ(fed, fedPerPass[pass]);
         }
         if (pass + 1 < fedPerPass.size()) {
-            ASSERT_TRUE(deckAction(state, window));  // the gather, and the first feed of the next pass
+            ASSERT_TRUE(
+                deckAction(state, window));  // the gather, and the first feed of the next pass
         }
     }
     window.events.clear();

@@ -36,6 +36,8 @@ TEST_P(MoveRules, JudgeTheMove) {
     EXPECT_EQ(isLegalMove(state, c.target.group, c.target.pile), c.legal) << c.what;
 }
 
+// One case a line reads best as a table.
+// clang-format off
 const MoveCase kFoundationCases[] = {
     {"a King starts an empty foundation", {{Inner, 0, {"KH"}}}, {Inner, 0}, {Foundation, 2}, true},
     {"not while another foundation shows its suit",
@@ -94,6 +96,8 @@ const MoveCase kNeverCases[] = {
     {"from a selection that lost its cards", {{Foundation, 0, {"KS"}}}, {Row, 1}, {Foundation, 0},
      false},
 };
+
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Foundation, MoveRules, ::testing::ValuesIn(kFoundationCases));
 INSTANTIATE_TEST_SUITE_P(Outer, MoveRules, ::testing::ValuesIn(kOuterCases));

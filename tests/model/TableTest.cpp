@@ -151,9 +151,9 @@ TEST(PileOperations, DealFromDeckCountsFedPilesOnlyWhilePassesAreUnchanged) {
         std::int32_t expectedPileSize;
     };
     const Case cases[] = {
-        {3, true, 0, 1},   // same pass: counted
-        {4, true, -1, 1},  // after a gather the counting is off
-        {3, false, -1, 0}, // an empty deck feeds and counts nothing
+        {3, true, 0, 1},    // same pass: counted
+        {4, true, -1, 1},   // after a gather the counting is off
+        {3, false, -1, 0},  // an empty deck feeds and counts nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passesAtDeckAction);

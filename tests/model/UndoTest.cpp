@@ -115,7 +115,9 @@ TEST(UndoGather, RestoresEachRowPileInItsFormerOrder) {
         std::int32_t passesLeft;
     };
     const Case cases[] = {
-        {"uneven piles, one of them empty", {{"3C", "9H", "QS"}, {}, {"AD"}, {"7S", "7S"}, {"KH"}}, 5},
+        {"uneven piles, one of them empty",
+         {{"3C", "9H", "QS"}, {}, {"AD"}, {"7S", "7S"}, {"KH"}},
+         5},
         {"the feed gives a card to a pile that was empty", {{}, {"2D"}, {}, {}, {}}, 4},
         {"an empty Row", {{}, {}, {}, {}, {}}, 3},
         {"the gather that ends the game", {{"5C"}, {"6C"}, {}, {}, {}}, 1},

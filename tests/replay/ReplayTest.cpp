@@ -54,12 +54,14 @@ struct ErrorCase {
 
 TEST(ReplayErrors, MalformedLinesStopTheRunWithTheirLineNumber) {
     const ErrorCase cases[] = {
-        {"a command before start", "\n# comment\ntick\n", "", "line 3: tick comes before the first start\n"},
+        {"a command before start", "\n# comment\ntick\n", "",
+         "line 3: tick comes before the first start\n"},
         {"an unknown command", "start 1\njump\n", "", "line 2: unknown command: jump\n"},
         {"too few words", "start 1\nclick 5 5\n", "",
          "line 2: too few words, expected: click X Y BUTTON\n"},
         {"too many words", "start 1\ndump now\n", "", "line 2: too many words, expected: dump\n"},
-        {"a seed out of range", "start 4294967296\n", "", "line 1: SEED out of range: 4294967296\n"},
+        {"a seed out of range", "start 4294967296\n", "",
+         "line 1: SEED out of range: 4294967296\n"},
         {"a negative seed", "start -1\n", "", "line 1: SEED out of range: -1\n"},
         {"a coordinate that is no number", "start 1\nclick 1x 5 left\n", "",
          "line 2: X is not a decimal number: 1x\n"},

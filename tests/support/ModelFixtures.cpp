@@ -8,7 +8,7 @@
 namespace tarvel::test {
 
 Card card(std::string_view name) {
-    static constexpr std::string_view kRankNames[] = {"A", "2", "3", "4", "5", "6", "7",
+    static constexpr std::string_view kRankNames[] = {"A", "2", "3",  "4", "5", "6", "7",
                                                       "8", "9", "10", "J", "Q", "K"};
     static constexpr std::string_view kSuitNames = "CDHS";
     if (name.size() < 2) {
@@ -45,7 +45,9 @@ std::vector<int> deckFaces(const GameState& state) {
     return result;
 }
 
-int deckSize(const GameState& state) { return static_cast<int>(deckFaces(state).size()); }
+int deckSize(const GameState& state) {
+    return static_cast<int>(deckFaces(state).size());
+}
 
 Position positionOf(const GameState& state) {
     Position position;

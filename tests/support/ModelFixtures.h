@@ -52,7 +52,9 @@ void fillDeckWithTheRest(GameState& state);
 // Records what the play actions ask of the window, one text per request.
 class FeedbackRecorder : public PlayFeedback {
 public:
-    void showMessage(std::string_view text) override { events.push_back("message " + std::string(text)); }
+    void showMessage(std::string_view text) override {
+        events.push_back("message " + std::string(text));
+    }
     void drawFrame(PileRef pile, HighlightKind kind) override {
         events.push_back("frame " + std::to_string(pile.group) + " " + std::to_string(pile.pile) +
                          " " + std::to_string(kind));

@@ -17,7 +17,9 @@ public:
         events.push_back("frame " + std::to_string(pile.group) + " " + std::to_string(pile.pile) +
                          " " + std::to_string(kind));
     }
-    void setTimerActive(bool active) override { events.push_back(active ? "timer on" : "timer off"); }
+    void setTimerActive(bool active) override {
+        events.push_back(active ? "timer on" : "timer off");
+    }
     void setUndoAvailable(bool available) override {
         events.push_back(available ? "undo 1" : "undo 0");
     }

@@ -244,7 +244,8 @@ TEST(CardImagesCache, PrefetchedPicturesAreTheSameAsRenderedOnes) {
     const QImage shown = images.pixmap(65, 2.0).toImage();
     EXPECT_EQ(images.cachedCount(), 4u);
     EXPECT_EQ(shown, CardImages::render(65, 2.0).toImage());
-    EXPECT_EQ(images.pixmap(500, 2.0).toImage(), CardImages::render(emptyDeckImage(), 2.0).toImage());
+    EXPECT_EQ(images.pixmap(500, 2.0).toImage(),
+              CardImages::render(emptyDeckImage(), 2.0).toImage());
     images.pixmap(12, 2.0);
     EXPECT_EQ(images.cachedCount(), 4u);
     // A picture that was not prefetched still renders on first use.

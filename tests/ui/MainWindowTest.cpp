@@ -33,7 +33,7 @@ QPoint originOf(PileRef pile) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TfrmMain>(test::gIdentity, messages, 2718);
+        window = std::make_unique<TfrmMain>(messages, 2718);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
@@ -140,9 +140,7 @@ TEST_F(MainWindowTest, SelectedPilesGetAYellowFrameDirectlyOutsideThePicture) {
 }
 
 TEST_F(MainWindowTest, ARefusedMoveFlashesRedAndTheTimerErasesIt) {
-    layOut([](GameState& state) {
-        test::lay(state, Row, 1, {"9C"});
-    });
+    layOut([](GameState& state) { test::lay(state, Row, 1, {"9C"}); });
     const test::Position before = test::positionOf(window->controller().state());
     click({Row, 1});
     click({Outer, 2});
@@ -213,14 +211,15 @@ TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
     for (const QAction* action : window->menuBar()->actions()) {
         bar << action->text() + "|" + action->shortcut().toString();
     }
-    EXPECT_EQ(bar, (QStringList{"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S",
-                                "&Справка|"}));
+    EXPECT_EQ(bar,
+              (QStringList{"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S", "&Справка|"}));
     QStringList items;
     for (const QAction* top : window->menuBar()->actions()) {
         if (top->menu() != nullptr) {
             for (const QAction* action : top->menu()->actions()) {
-                items << (action->isSeparator() ? QStringLiteral("-")
-                                                : action->text() + "|" + action->shortcut().toString());
+                items << (action->isSeparator()
+                              ? QStringLiteral("-")
+                              : action->text() + "|" + action->shortcut().toString());
             }
         }
     }

@@ -45,7 +45,9 @@ private:
     QTimer timer_;
 };
 
-TarvelApplication& app() { return *static_cast<TarvelApplication*>(QCoreApplication::instance()); }
+TarvelApplication& app() {
+    return *static_cast<TarvelApplication*>(QCoreApplication::instance());
+}
 
 TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     test::PrivateSettings settings(test::kPlainSettings);

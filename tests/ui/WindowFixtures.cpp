@@ -25,9 +25,11 @@ PrivateSettings::PrivateSettings(const QByteArray& conf) {
 
 bool showsPicture(const QImage& surface, int picture, QPoint origin) {
     const qreal ratio = surface.devicePixelRatio();
-    const QImage expected = CardImages::render(picture, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected =
+        CardImages::render(picture, ratio).toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint device = (QPointF(origin) * ratio).toPoint();
-    const QImage shown = surface.copy(QRect(device, expected.size())).convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        surface.copy(QRect(device, expected.size())).convertToFormat(QImage::Format_RGB32);
     return shown == expected;
 }
 

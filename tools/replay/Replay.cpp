@@ -34,7 +34,9 @@ public:
         out_ << "frame " << pile.group << ' ' << pile.pile << ' ' << static_cast<int>(kind) << '\n';
     }
     void setTimerActive(bool active) override { out_ << (active ? "timer on\n" : "timer off\n"); }
-    void setUndoAvailable(bool available) override { out_ << "undo " << (available ? 1 : 0) << '\n'; }
+    void setUndoAvailable(bool available) override {
+        out_ << "undo " << (available ? 1 : 0) << '\n';
+    }
     void showMessage(std::string_view text) override {
         out_ << "message ";
         for (const char c : text) {
@@ -147,16 +149,18 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"start", 1, "start SEED"}, {"click", 3, "click X Y BUTTON"}, {"tick", 0, "tick"},
-    {"new", 0, "new"},          {"undo", 0, "undo"},              {"dump", 0, "dump"},
+    {"start", 1, "start SEED"}, {"click", 3, "click X Y BUTTON"},
+    {"tick", 0, "tick"},        {"new", 0, "new"},
+    {"undo", 0, "undo"},        {"dump", 0, "dump"},
 };
 
 const Command& findCommand(const std::vector<std::string_view>& words) {
     for (const Command& command : kCommands) {
         if (command.name == words[0]) {
             if (words.size() != command.arguments + 1) {
-                throw ScriptError{std::string(words.size() <= command.arguments ? "too few" : "too many") +
-                                  " words, expected: " + std::string(command.usage)};
+                throw ScriptError{
+                    std::string(words.size() <= command.arguments ? "too few" : "too many") +
+                    " words, expected: " + std::string(command.usage)};
             }
             return command;
         }
