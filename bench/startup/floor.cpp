@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
             ->addMenu(QStringLiteral("&Игра"))
             ->addAction(QStringLiteral("&Новая игра"));
         window.menuBar()->addAction(QStringLiteral("&Настройки"));
+        window.resize(800, 600);
         window.show();
         return app.exec();
     }
