@@ -170,6 +170,26 @@ TEST_F(MainWindowTest, AnAcceptedMoveFlashesYellowAndUpdatesTheCounters) {
     expectFrame({Outer, 0}, kGreen);
 }
 
+TEST_F(MainWindowTest, AWholeRepaintClearsLeftoverFramesAndRedrawsTheSelection) {
+    layOut([](GameState& state) {
+        test::lay(state, Row, 1, {"9C"});
+        test::lay(state, Row, 2, {"4D"});
+    });
+    click({Row, 2});
+    // A frame left on another pile, as a flash leaves one on an earlier target.
+    window->canvas().drawFrame(originOf({Outer, 2}), kRed);
+    expectFrame({Outer, 2}, kRed);
+    expectFrame({Row, 2}, kYellow);
+    // A new size makes the platform ask for the whole window.
+    window->resize(window->size() + QSize(40, 30));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->canvas().surface().size(),
+              (QSizeF(window->canvas().size()) * window->canvas().devicePixelRatioF()).toSize());
+    expectFrame({Outer, 2}, kGreen);
+    expectFrame({Row, 2}, kYellow);
+    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 8, originOf({Row, 1})));
+}
+
 TEST_F(MainWindowTest, AnEmptyDeckShowsTheEmptyDeckPicture) {
     layOut([](GameState&) {});
     for (Card& slot : window->controller().state().deck.slots) {
