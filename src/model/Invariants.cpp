@@ -24,8 +24,7 @@ std::string pileName(std::int32_t group, std::int32_t pile) {
 }
 
 std::string checkPileShape(const GameState& state, std::int32_t group, std::int32_t pile) {
-    const Pile& cards =
-        state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
+    const Pile& cards = pileOf(state, group, pile);
     const std::int32_t size = pileSize(state, group, pile);
     for (std::int32_t i = 0; i < size; ++i) {
         if (!cards[static_cast<std::size_t>(i)].present) {
@@ -61,8 +60,7 @@ std::string findInconsistency(const GameState& state) {
             if (std::string problem = checkPileShape(state, group, pile); !problem.empty()) {
                 return problem;
             }
-            for (const Card& slot :
-                 state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)]) {
+            for (const Card& slot : pileOf(state, group, pile)) {
                 count(slot);
             }
         }

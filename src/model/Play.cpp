@@ -12,7 +12,7 @@ void gatherRow(GameState& state, MessageSink& messages) {
     }
     state.rowBeforeGather = state.table[Row];
     for (std::int32_t k = kRowPiles - 1; k >= 0; --k) {
-        for (Card& slot : state.table[Row][static_cast<std::size_t>(k)]) {
+        for (Card& slot : pileOf(state, Row, k)) {
             if (slot.present) {
                 slot.present = false;
                 state.deck.returnCard(slot, messages);

@@ -9,14 +9,6 @@ namespace {
 constexpr std::int32_t kInnerDealSize = 11;
 constexpr std::int32_t kStartingPasses = 5;
 
-Pile& pileOf(GameState& state, std::int32_t group, std::int32_t pile) {
-    return state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
-}
-
-const Pile& pileOf(const GameState& state, std::int32_t group, std::int32_t pile) {
-    return state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
-}
-
 Card* lowestFreeSlot(Pile& pile) {
     for (Card& slot : pile) {
         if (!slot.present) {
@@ -27,6 +19,14 @@ Card* lowestFreeSlot(Pile& pile) {
 }
 
 }  // namespace
+
+Pile& pileOf(GameState& state, std::int32_t group, std::int32_t pile) {
+    return state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
+}
+
+const Pile& pileOf(const GameState& state, std::int32_t group, std::int32_t pile) {
+    return state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)];
+}
 
 bool hasCards(const GameState& state, std::int32_t group, std::int32_t pile) {
     for (const Card& slot : pileOf(state, group, pile)) {

@@ -80,6 +80,10 @@ inline constexpr const char* kTextTakeFromEmptyPile =
 
 inline constexpr std::int32_t kEmptyPileImage = 52;
 
+// The slots of one pile of the table.
+Pile& pileOf(GameState& state, std::int32_t group, std::int32_t pile);
+const Pile& pileOf(const GameState& state, std::int32_t group, std::int32_t pile);
+
 bool hasCards(const GameState& state, std::int32_t group, std::int32_t pile);
 std::int32_t pileSize(const GameState& state, std::int32_t group, std::int32_t pile);
 Card topCard(GameState& state, std::int32_t group, std::int32_t pile, bool keep,

@@ -26,8 +26,7 @@ Card card(std::string_view name) {
 
 std::vector<int> faces(const GameState& state, std::int32_t group, std::int32_t pile) {
     std::vector<int> result;
-    for (const Card& slot :
-         state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)]) {
+    for (const Card& slot : pileOf(state, group, pile)) {
         if (slot.present) {
             result.push_back(faceImage(slot));
         }

@@ -62,8 +62,7 @@ void dumpState(const GameState& state, bool undoAvailable, bool timerActive, std
     for (std::int32_t group = 0; group < kGroups; ++group) {
         for (std::int32_t pile = 0; pile < kPilesPerGroup; ++pile) {
             out << "pile " << group << ' ' << pile;
-            for (const Card& slot :
-                 state.table[static_cast<std::size_t>(group)][static_cast<std::size_t>(pile)]) {
+            for (const Card& slot : pileOf(state, group, pile)) {
                 if (slot.present) {
                     out << ' ' << faceImage(slot);
                 }
