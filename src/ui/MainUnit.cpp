@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <optional>
+
 #include "AppIcons.h"
 #include "PictureNumbers.h"
 #include "SettingsStore.h"
@@ -104,8 +106,8 @@ const CounterPanel kCounterPanels[] = {
     {{112, 80}, 5, "lbl01", {1, 7, 23, 23}}, {{144, 80}, 1, "lbl21", {1, 7, 23, 23}},
 };
 
-MouseButton toGameButton(Qt::MouseButton button, bool& known) {
-    known = true;
+// The game knows three buttons; any other (back, forward, ...) is not a click on the table.
+std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
             return MouseButton::Left;
@@ -114,8 +116,7 @@ MouseButton toGameButton(Qt::MouseButton button, bool& known) {
         case Qt::RightButton:
             return MouseButton::Right;
         default:
-            known = false;
-            return MouseButton::Left;
+            return std::nullopt;
     }
 }
 
@@ -252,10 +253,8 @@ void TfrmMain::place() {
 }
 
 void TfrmMain::FormMouseUp(Qt::MouseButton button, QPoint position) {
-    bool known = false;
-    const MouseButton gameButton = toGameButton(button, known);
-    if (known) {
-        controller_.FormMouseUp(gameButton, position.x(), position.y());
+    if (const std::optional<MouseButton> gameButton = toGameButton(button)) {
+        controller_.FormMouseUp(*gameButton, position.x(), position.y());
     }
 }
 

@@ -139,6 +139,16 @@ TEST_F(MainWindowTest, SelectedPilesGetAYellowFrameDirectlyOutsideThePicture) {
     EXPECT_EQ(framePoints({Store, 0}).front(), QPoint(23, 125));
 }
 
+TEST_F(MainWindowTest, ButtonsOtherThanTheThreeAreNoClicks) {
+    clickDeck();
+    const test::Position before = test::positionOf(window->controller().state());
+    QTest::mouseClick(&window->canvas(), Qt::BackButton, {}, QPoint(50, 50));
+    click({Row, 0}, Qt::ForwardButton);
+    EXPECT_EQ(test::positionOf(window->controller().state()), before);
+    EXPECT_EQ(window->controller().state().selection.group, kNone);
+    expectFrame({Row, 0}, kGreen);
+}
+
 TEST_F(MainWindowTest, ARefusedMoveFlashesRedAndTheTimerErasesIt) {
     layOut([](GameState& state) { test::lay(state, Row, 1, {"9C"}); });
     const test::Position before = test::positionOf(window->controller().state());
