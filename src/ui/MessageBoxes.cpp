@@ -7,7 +7,7 @@
 namespace tarvel {
 
 void MessageBoxes::showMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, identity_.title,
+    QMessageBox box(QMessageBox::NoIcon, identity_.title(),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, parent_);
     box.exec();
@@ -21,7 +21,7 @@ QString errorBoxText(const QString& text) {
 }
 
 void showErrorBox(const AppIdentity& identity, const QString& text) {
-    QMessageBox::critical(nullptr, identity.title, errorBoxText(text));
+    QMessageBox::critical(nullptr, identity.title(), errorBoxText(text));
 }
 
 }  // namespace tarvel

@@ -27,8 +27,8 @@ std::uint32_t clockSeed() {
 
 int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
               const std::function<void(TfrmMain&)>& started) {
-    identity.title = kApplicationTitle;
-    identity.helpFile.clear();
+    identity.setTitle(kApplicationTitle);
+    identity.setHelpFile(QString());
     MessageBoxes messages(identity);
     try {
         TfrmMain frmMain(messages, seed);

@@ -51,7 +51,8 @@ TarvelApplication& app() {
 
 TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     test::PrivateSettings settings(test::kPlainSettings);
-    test::gIdentity = {QStringLiteral("stale"), QStringLiteral("stale.hlp"), {}};
+    test::gIdentity.setTitle(QStringLiteral("stale"));
+    test::gIdentity.setHelpFile(QStringLiteral("stale.hlp"));
     bool shown = false;
     const int code = runTarvel(app(), test::gIdentity, 1, [&shown](TfrmMain& window) {
         shown = window.isVisible();
@@ -62,8 +63,8 @@ TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(test::gIdentity.title, QStringLiteral("Пасьянс \"Тарвель\""));
-    EXPECT_EQ(test::gIdentity.helpFile, QString());
+    EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Пасьянс \"Тарвель\""));
+    EXPECT_EQ(test::gIdentity.helpFile(), QString());
 }
 
 TEST(Startup, ClosingTheWindowEndsTheProgram) {
@@ -118,7 +119,7 @@ public:
 };
 
 TEST(Startup, AnExceptionFromAnEventHandlerIsShownAndTheLoopGoesOn) {
-    test::gIdentity.title = QStringLiteral("Пасьянс \"Тарвель\"");
+    test::gIdentity.setTitle(QStringLiteral("Пасьянс \"Тарвель\""));
     BoxAnswerer answerer;
     Throwing receiver;
     QEvent user(QEvent::User);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Help requests.
+#include "Help.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "AppIdentity.h"
+
+namespace tarvel {
+
+QString helpFilePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName);
+}
+
+void showHelpTopic(AppIdentity& identity, const QString& topic) {
+    identity.setHelpFile(helpFilePath());
+    // The help window comes with the help viewer (issue #9).
+    Q_UNUSED(topic);
+}
+
+}  // namespace tarvel

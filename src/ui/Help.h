@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's help: the rules and the settings explained, topics of the help file that lies
+// beside the program.
+#pragma once
+
+#include <QString>
+
+namespace tarvel {
+
+class AppIdentity;
+
+inline const QString kHelpFileName = QStringLiteral("HlpTarvel.hlp");
+inline const QString kRulesTopic = QStringLiteral("SHM_contents0002");
+inline const QString kSettingsTopic = QStringLiteral("SHM_contents0004");
+
+// The help file beside the program's own file, wherever the program was started from.
+QString helpFilePath();
+
+// A help request: the application's help-file setting becomes the help file's path, worked
+// out afresh, and the topic is shown. Whatever goes wrong is reported by the help window
+// itself; the caller learns nothing.
+void showHelpTopic(AppIdentity& identity, const QString& topic);
+
+}  // namespace tarvel
