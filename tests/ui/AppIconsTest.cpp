@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Icons by resource name: the disguise programs, the game's own icon, unknown names.
 #include "AppIcons.h"
+#include "ButtonGlyphs.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -64,6 +65,31 @@ TEST(AppIcons, UnknownNamesGiveANullIcon) {
          {"", "NOTEPAD", "word", "MAINICON.svg", "../cards/00", "/icons/WORD", " WORD"}) {
         EXPECT_TRUE(loadIcon(QString::fromLatin1(name)).isNull()) << '"' << name << '"';
     }
+}
+
+TEST(ButtonGlyphs, EachGlyphPaintsAndDiffersFromTheOthers) {
+    const ButtonGlyph glyphs[] = {ButtonGlyph::Ok, ButtonGlyph::Cancel, ButtonGlyph::Help};
+    std::vector<QImage> images;
+    for (const ButtonGlyph glyph : glyphs) {
+        const QIcon icon = buttonGlyph(glyph);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_GT(paintedPixels(icon, 18), 18 * 18 / 8);
+        images.push_back(icon.pixmap(18, 18).toImage());
+    }
+    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(images[0], images[2]);
+    EXPECT_NE(images[1], images[2]);
+}
+
+TEST(ButtonGlyphs, TheHelpGlyphHasADisabledImageOfItsOwn) {
+    const QIcon help = buttonGlyph(ButtonGlyph::Help);
+    const QImage normal = help.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
+    const QImage disabled = help.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
+    const QImage ownDisabled =
+        QIcon(QStringLiteral(":/buttons/help-disabled.svg")).pixmap(18, 18).toImage();
+    EXPECT_NE(normal, disabled);
+    EXPECT_EQ(disabled.convertToFormat(QImage::Format_ARGB32),
+              ownDisabled.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace
