@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "AppIdentity.h"
 #include "MainUnit.h"
 #include "TableCanvas.h"
 
@@ -24,7 +25,8 @@ public:
 
 struct Game {
     NoMessages messages;
-    TfrmMain window{messages, 1};
+    AppIdentity identity;
+    TfrmMain window{messages, identity, 1};
 };
 
 Game* gGame = nullptr;

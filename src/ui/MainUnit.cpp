@@ -10,12 +10,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 #include <optional>
 
-#include "AppIcons.h"
+#include "AppIdentity.h"
+#include "Colours.h"
+#include "DisguiseProgram.h"
+#include "Fonts.h"
 #include "PictureNumbers.h"
 #include "SettingsStore.h"
+#include "SettingsUnit.h"
 #include "TableCanvas.h"
 #include "TableLayout.h"
 
@@ -28,36 +33,6 @@ const QSize kOuterSize(800, 600);
 // The whole layout: the counters panel ends at x = 769, the lowest frame at y = 535.
 const QSize kTableSize(770, 536);
 constexpr int kFlashIntervalMs = 100;
-
-const QColor kSilver(192, 192, 192);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-
-// The window's texts are all Cyrillic, Latin and digits, which every one of its fonts holds:
-// without glyph fallback the start-up skips building fallback font lists, a good share of
-// the time to the first frame.
-QFont withoutFallback(QFont font) {
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
-}
-
-QFont serifFont(int pixelSize) {
-    QFont font;
-    // Where Times New Roman is missing, Liberation Serif has the same metrics.
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return withoutFallback(font);
-}
-
-QFont dialogFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return withoutFallback(font);
-}
 
 QPoint toQPoint(Point point) {
     return QPoint(point.x, point.y);
@@ -122,8 +97,11 @@ std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(MessageSink& messages, std::uint32_t seed)
-    : messages_(messages), controller_(*this, seed) {
+TfrmMain::TfrmMain(MessageSink& messages, AppIdentity& identity, std::uint32_t seed)
+    : messages_(messages),
+      identity_(identity),
+      controller_(*this, seed),
+      desktop_(identity, *this, kWindowCaption) {
     // The settings come first, before the widgets: with the card back known, the first
     // paint's pictures can render on a worker thread while the widgets are built. Their
     // messages still come before the window shows, and a failure still ends the start.
@@ -134,7 +112,6 @@ TfrmMain::TfrmMain(MessageSink& messages, std::uint32_t seed)
     }
     IList.prefetch(std::move(firstPaint), devicePixelRatioF());
 
-    setWindowTitle(kWindowCaption);
     setFont(withoutFallback(font()));
     buildTable();
     buildCounters();
@@ -142,6 +119,15 @@ TfrmMain::TfrmMain(MessageSink& messages, std::uint32_t seed)
     Timer1.setInterval(kFlashIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
     place();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &TfrmMain::applicationStateChanged);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createSettingsDialog() {
+    frmSettings = new TfrmSettings(
+        controller_.state(), IList, identity_, [this] { controller_.paintTable(); }, this);
 }
 
 void TfrmMain::buildTable() {
@@ -151,12 +137,8 @@ void TfrmMain::buildTable() {
     connect(canvas_, &TableCanvas::mouseReleased, this, &TfrmMain::FormMouseUp);
     connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
         controller_.paintTable();
-        // Rendering the icon at every size a window manager may want costs a few
-        // milliseconds that the first frame need not wait for.
-        if (!iconSet_) {
-            iconSet_ = true;
-            QTimer::singleShot(0, this,
-                               [this] { setWindowIcon(loadIcon(QStringLiteral("MAINICON"))); });
+        if (!desktop_.started()) {
+            QTimer::singleShot(0, this, [this] { desktop_.start(); });
         }
     });
 
@@ -215,8 +197,8 @@ void TfrmMain::buildMenu() {
     mnuUndo = menuBar()->addAction(QStringLiteral("От&менить ход"), this, &TfrmMain::mnuUndoClick);
     mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuUndo->setEnabled(false);
-    // The settings dialog comes with its own change; until then the command does nothing.
-    mnuSettings = menuBar()->addAction(QStringLiteral("&Настройки"));
+    mnuSettings =
+        menuBar()->addAction(QStringLiteral("&Настройки"), this, &TfrmMain::mnuSettingsClick);
     mnuSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Справка"));
@@ -235,6 +217,15 @@ void TfrmMain::changeEvent(QEvent* event) {
         frameGeometry().size() != geometry().size()) {
         awaitingFrame_ = false;
         place();
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimized =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+        if (isMinimized() && !wasMinimized) {
+            AppMinimize();
+        } else if (!isMinimized() && wasMinimized) {
+            AppRestore();
+        }
     }
 }
 
@@ -272,6 +263,47 @@ void TfrmMain::mnuExitClick() {
 
 void TfrmMain::mnuUndoClick() {
     controller_.mnuUndoClick();
+}
+
+void TfrmMain::mnuSettingsClick() {
+    frmSettings->exec();
+}
+
+void TfrmMain::applicationStateChanged(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+        AppActivate();
+    } else {
+        AppDeactivate();
+    }
+}
+
+// The application's events come from the message loop, which runs only once the settings
+// dialog exists; the handlers do nothing before it does.
+void TfrmMain::AppActivate() {
+    if (minimised || frmSettings == nullptr || frmSettings->isVisible()) {
+        return;
+    }
+    frmSettings->applyDisguiseProgram(kOwnIdentity);
+    identity_.setTitle(kApplicationTitle);
+}
+
+void TfrmMain::AppDeactivate() {
+    const GameState& state = controller_.state();
+    if (frmSettings == nullptr || frmSettings->isVisible() || !state.disguiseEnabled) {
+        return;
+    }
+    frmSettings->applyDisguiseProgram(state.disguiseProgram);
+    identity_.setTitle(QString::fromStdString(state.disguiseCaption));
+}
+
+void TfrmMain::AppMinimize() {
+    minimised = true;
+    AppDeactivate();
+}
+
+void TfrmMain::AppRestore() {
+    minimised = false;
+    AppActivate();
 }
 
 void TfrmMain::paintTable(const GameState& state) {

@@ -31,8 +31,9 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
     identity.setHelpFile(QString());
     MessageBoxes messages(identity);
     try {
-        TfrmMain frmMain(messages, seed);
+        TfrmMain frmMain(messages, identity, seed);
         messages.setParentWindow(&frmMain);
+        frmMain.createSettingsDialog();
         frmMain.show();
         if (started) {
             started(frmMain);
