@@ -88,6 +88,8 @@ TfrmSettings::TfrmSettings(GameState& state, CardImages& images, AppIdentity& id
     setWindowTitle(QStringLiteral("Настройки программы"));
     setFont(dialogFont());
     setFixedSize(kClientSize);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Modal to the game's window only, so that a help window opened from here stays usable.
     setWindowModality(Qt::WindowModal);
 
