@@ -48,6 +48,7 @@ public:
 
     TableController& controller() { return controller_; }
     TableCanvas& canvas() { return *canvas_; }
+    CardImages& images() { return IList; }
     QAction& undoAction() { return *mnuUndo; }
     QAction& settingsAction() { return *mnuSettings; }
     DesktopIdentity& desktopIdentity() { return desktop_; }
