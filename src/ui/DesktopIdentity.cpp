@@ -35,7 +35,7 @@ void sendToDisplay() {
 }  // namespace
 
 DesktopIdentity::DesktopIdentity(const AppIdentity& identity, QWidget& window, QString caption)
-    : QObject(&window), identity_(identity), window_(window), caption_(std::move(caption)) {
+    : identity_(identity), window_(window), caption_(std::move(caption)) {
     window_.setWindowTitle(caption_);
     window_.installEventFilter(this);
     connect(&identity_, &AppIdentity::changed, this, [this] {

@@ -123,7 +123,11 @@ TfrmMain::TfrmMain(MessageSink& messages, AppIdentity& identity, std::uint32_t s
             &TfrmMain::applicationStateChanged);
 }
 
-TfrmMain::~TfrmMain() = default;
+// The dialog draws from this window's card pictures and writes its game's settings: it goes
+// before them.
+TfrmMain::~TfrmMain() {
+    delete frmSettings;
+}
 
 void TfrmMain::createSettingsDialog() {
     frmSettings = new TfrmSettings(

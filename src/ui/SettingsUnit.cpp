@@ -74,6 +74,19 @@ void setBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+// Where a key event starts: the focused control of the open pop-up (the drop-down list's)
+// or of the active window. From there it travels up through the parents, and only its first
+// stop counts.
+QWidget* firstKeyReceiver() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    return QApplication::activeWindow();
+}
+
 }  // namespace
 
 TfrmSettings::TfrmSettings(GameState& state, CardImages& images, AppIdentity& identity,
@@ -238,13 +251,10 @@ bool TfrmSettings::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// A control of the dialog, or a pop-up of one (the drop-down list's); a key event travels
-// from the focused control up through its parents, and only its first stop counts.
+// A control of the dialog, or of a pop-up of one, where a key event starts.
 bool TfrmSettings::belongsHere(QObject* object) const {
     const auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr ||
-        widget != (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
-                                                          : widget->window())) {
+    if (widget == nullptr || widget != firstKeyReceiver()) {
         return false;
     }
     for (; widget != nullptr; widget = widget->parentWidget()) {

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 
+#include "DesktopIdentity.h"
 #include "MainUnit.h"
 #include "MessageBoxes.h"
 
@@ -29,6 +30,7 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
               const std::function<void(TfrmMain&)>& started) {
     identity.setTitle(kApplicationTitle);
     identity.setHelpFile(QString());
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
     MessageBoxes messages(identity);
     try {
         TfrmMain frmMain(messages, identity, seed);

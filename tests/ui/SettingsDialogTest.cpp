@@ -366,6 +366,17 @@ TEST_F(SettingsDialogTest, F1WithAnyModifierAsksForHelpOnReleaseWhateverHasTheFo
                 EXPECT_TRUE(dialog->isVisible());
             }
         }
+        // the program list's open drop-down has the keyboard
+        dialog->tabSettings().setCurrentIndex(1);
+        dialog->cbxProgramms().showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QWidget* inPopup = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+        const int beforePopup = requests;
+        QTest::keyRelease(inPopup, Qt::Key_F1);
+        EXPECT_EQ(requests, beforePopup + 1) << "F1 in the open drop-down list";
+        dialog->cbxProgramms().hidePopup();
+
         // other keys ask for nothing
         const int before = requests;
         QTest::keyClick(&dialog->ListPics(), Qt::Key_F2);

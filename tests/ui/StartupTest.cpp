@@ -37,6 +37,7 @@ TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Пасьянс \"Тарвель\""));
     EXPECT_EQ(test::gIdentity.helpFile(), QString());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.ombrelux.Tarvel"));
 }
 
 TEST(Startup, ClosingTheWindowEndsTheProgram) {
