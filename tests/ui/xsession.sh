@@ -32,10 +32,11 @@ start_display() {
   fi
 }
 
-# window_named TEXT: waits up to 10 s for a window whose title contains TEXT, prints its id.
+# window_named TEXT: waits up to 10 s for a mapped window whose title contains TEXT, prints
+# its id (a window found before it is mapped cannot take the focus yet).
 window_named() {
   for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
