@@ -23,6 +23,7 @@
 #include "SettingsUnit.h"
 #include "TableCanvas.h"
 #include "TableLayout.h"
+#include "WidgetLook.h"
 
 namespace tarvel {
 
@@ -65,6 +66,7 @@ std::vector<PlacedPicture> tablePictures(const GameState& state) {
 // A counter panel of the cross: where its pile sits in the cross, which crossCounts entry it
 // shows, and its label's own place inside the panel.
 struct CounterPanel {
+    const char* name;
     QPoint position;
     int countIndex;
     const char* labelName;
@@ -73,12 +75,18 @@ struct CounterPanel {
 
 constexpr int kPanelWidth = 25;
 constexpr int kPanelHeight = 33;
+// A raised bevel of 3 inside the panel's edge; the border of 2 inside it is the panel's face.
+constexpr int kPanelBevel = 3;
 
 const CounterPanel kCounterPanels[] = {
-    {{80, 16}, 0, "lbl20", {1, 8, 23, 19}},  {{80, 56}, 4, "lbl00", {1, 8, 23, 25}},
-    {{80, 96}, 6, "lbl02", {1, 7, 23, 23}},  {{80, 136}, 2, "lbl22", {1, 7, 23, 23}},
-    {{16, 80}, 3, "lbl23", {1, 8, 23, 22}},  {{48, 80}, 7, "lbl03", {1, 7, 23, 23}},
-    {{112, 80}, 5, "lbl01", {1, 7, 23, 23}}, {{144, 80}, 1, "lbl21", {1, 7, 23, 23}},
+    {"Panel1", {80, 16}, 0, "lbl20", {1, 8, 23, 19}},
+    {"Panel2", {80, 56}, 4, "lbl00", {1, 8, 23, 25}},
+    {"Panel3", {80, 96}, 6, "lbl02", {1, 7, 23, 23}},
+    {"Panel4", {80, 136}, 2, "lbl22", {1, 7, 23, 23}},
+    {"Panel8", {16, 80}, 3, "lbl23", {1, 8, 23, 22}},
+    {"Panel7", {48, 80}, 7, "lbl03", {1, 7, 23, 23}},
+    {"Panel5", {112, 80}, 5, "lbl01", {1, 7, 23, 23}},
+    {"Panel6", {144, 80}, 1, "lbl21", {1, 7, 23, 23}},
 };
 
 // The game knows three buttons; any other (back, forward, ...) is not a click on the table.
@@ -151,9 +159,9 @@ void TfrmMain::buildTable() {
     Label1->setGeometry(25, 225, 68, 22);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(serifFont(19));
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, kSilver);
-    Label1->setPalette(palette);
+    setTextColour(Label1, kSilver);
+    // The caption is a control of its own: a click on it is not a click on the table.
+    Label1->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void TfrmMain::buildCounters() {
@@ -161,31 +169,25 @@ void TfrmMain::buildCounters() {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(584, 120, 185, 177);
     GroupBox1->setFont(dialogFont());
-    QPalette groupPalette = GroupBox1->palette();
-    groupPalette.setColor(QPalette::WindowText, kSilver);
-    GroupBox1->setPalette(groupPalette);
+    setTextColour(GroupBox1, kSilver);
+    // The counters are controls of their own: a click on them is not a click on the table.
+    GroupBox1->setAttribute(Qt::WA_NoMousePropagation);
 
-    int panelNumber = 0;
-    for (const CounterPanel& spec : kCounterPanels) {
+    for (const CounterPanel& layout : kCounterPanels) {
         auto* panel = new QFrame(GroupBox1);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(++panelNumber));
-        panel->setGeometry(QRect(spec.position, QSize(kPanelWidth, kPanelHeight)));
+        panel->setObjectName(QString::fromLatin1(layout.name));
+        panel->setGeometry(QRect(layout.position, QSize(kPanelWidth, kPanelHeight)));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(2);
-        panel->setAutoFillBackground(true);
-        QPalette panelPalette = panel->palette();
-        panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Button));
-        panel->setPalette(panelPalette);
+        panel->setLineWidth(kPanelBevel);
+        setBackground(panel, panel->palette().color(QPalette::Button));
 
-        auto* label = new QLabel(QString::fromLatin1(spec.labelName), panel);
-        label->setObjectName(QString::fromLatin1(spec.labelName));
-        label->setGeometry(spec.labelGeometry);
+        auto* label = new QLabel(QString::fromLatin1(layout.labelName), panel);
+        label->setObjectName(QString::fromLatin1(layout.labelName));
+        label->setGeometry(layout.labelGeometry);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(serifFont(16));
-        QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, kBlue);
-        label->setPalette(labelPalette);
-        counterLabels_[static_cast<std::size_t>(spec.countIndex)] = label;
+        setTextColour(label, kBlue);
+        counterLabels_[static_cast<std::size_t>(layout.countIndex)] = label;
     }
 }
 

@@ -27,6 +27,7 @@
 #include "MessageBoxes.h"
 #include "PictureNumbers.h"
 #include "SettingsStore.h"
+#include "WidgetLook.h"
 
 namespace tarvel {
 
@@ -59,19 +60,6 @@ Widget* place(Widget* widget, const char* name, QRect geometry) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
     return widget;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // Where a key event starts: the focused control of the open pop-up (the drop-down list's)
