@@ -63,15 +63,13 @@ void TableCanvas::requestUpdate(const QRect& area) {
     }
 }
 
-void TableCanvas::paintEvent(QPaintEvent* event) {
+void TableCanvas::paintEvent(QPaintEvent*) {
     painting_ = true;
     ensureSurface();
     painting_ = false;
+    // The painter is clipped to the area asked for, and the image carries its pixel ratio.
     QPainter painter(this);
-    const qreal ratio = surface_.devicePixelRatio();
-    const QRect area = event->rect();
-    const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
-    painter.drawImage(QRectF(area), surface_, source);
+    painter.drawImage(QPoint(0, 0), surface_);
 }
 
 void TableCanvas::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 
+#include "EventRecorder.h"
 #include "Invariants.h"
 #include "MainUnit.h"
 #include "ModelFixtures.h"
@@ -67,14 +69,33 @@ protected:
 
     // Lays out a small table by hand and shows it.
     void layOut(const std::function<void(GameState&)>& lay) {
-        GameState& state = window->controller().state();
-        const std::int32_t skin = state.skin;
-        state = test::emptyTable();
-        state.skin = skin;
+        GameState state = test::emptyTable();
+        state.skin = window->controller().state().skin;
         lay(state);
         test::fillDeckWithTheRest(state);
         ASSERT_EQ(findInconsistency(state), "");
+        window->controller().loadPosition(state);
         window->controller().paintTable();
+    }
+
+    // What the player sees of the table is the surface: the widget's own rendering equals it
+    // pixel for pixel, but under the controls that lie on the table.
+    void expectWidgetShowsTheSurface() {
+        TableCanvas& canvas = window->canvas();
+        const qreal ratio = canvas.surface().devicePixelRatio();
+        QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage surface = canvas.surface().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.devicePixelRatio(), ratio);
+        ASSERT_EQ(shown.size(), surface.size());
+        for (const QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect covered(control->geometry().topLeft() * ratio,
+                                control->geometry().size() * ratio);
+            for (QImage* image : {&shown, &surface}) {
+                image->setDevicePixelRatio(1);
+                QPainter(image).fillRect(covered, Qt::black);
+            }
+        }
+        EXPECT_TRUE(shown == surface);
     }
 
     QStringList counterTexts() const {
@@ -86,7 +107,7 @@ protected:
     }
 
     test::PrivateSettings settings{test::kPlainSettings};
-    test::MessageRecorder messages;
+    EventRecorder messages;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -107,7 +128,7 @@ TEST_F(MainWindowTest, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
     EXPECT_TRUE(test::showsPicture(surface, topImageIndex(state, Outer, 3), originOf({Outer, 3})));
     EXPECT_EQ(pixel(10, 300), kGreen);
     EXPECT_FALSE(window->undoAction().isEnabled());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(MainWindowTest, TheLayoutFitsTheClientArea) {
@@ -177,7 +198,7 @@ TEST_F(MainWindowTest, ReleasesOverTheCountersAndTheStoreCaptionAreNotTableClick
             EXPECT_TRUE(window->canvas().surface() == before);
         }
     }
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.messages().empty());
     // and a release on the table itself still is a click
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
                       window->canvas().mapTo(window.get(), QPoint(300, 500)));
@@ -229,6 +250,17 @@ TEST_F(MainWindowTest, ButtonsOtherThanTheThreeAreNoClicks) {
     EXPECT_EQ(test::positionOf(window->controller().state()), before);
     EXPECT_EQ(window->controller().state().selection.group, kNone);
     expectFrame({Row, 0}, kGreen);
+}
+
+TEST_F(MainWindowTest, TheWidgetShowsTheSurfaceAtThePixelRatio) {
+    expectWidgetShowsTheSurface();
+    layOut([](GameState& state) { test::lay(state, Row, 1, {"9C"}); });
+    click({Row, 1});
+    expectFrame({Row, 1}, kYellow);
+    expectWidgetShowsTheSurface();
+    click({Outer, 2});
+    expectFrame({Outer, 2}, kRed);
+    expectWidgetShowsTheSurface();
 }
 
 TEST_F(MainWindowTest, ARefusedMoveFlashesRedAndTheTimerErasesIt) {
@@ -283,10 +315,11 @@ TEST_F(MainWindowTest, AWholeRepaintClearsLeftoverFramesAndRedrawsTheSelection) 
 }
 
 TEST_F(MainWindowTest, AnEmptyDeckShowsTheEmptyDeckPicture) {
-    layOut([](GameState&) {});
-    for (Card& slot : window->controller().state().deck.slots) {
+    GameState emptied = window->controller().state();
+    for (Card& slot : emptied.deck.slots) {
         slot.present = false;
     }
+    window->controller().loadPosition(emptied);
     window->controller().paintTable();
     EXPECT_TRUE(test::showsPicture(window->canvas().surface(), emptyDeckImage(), QPoint(24, 10)));
 }
@@ -343,8 +376,9 @@ TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
 // deck is clicked when none is left, until the fifth pass is used up.
 TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
     int clicks = 0;
-    while (messages.texts.empty() && clicks < 5000) {
-        GameState& state = window->controller().state();
+    while (messages.messages().empty() && clicks < 5000) {
+        // A copy to ask the rules with: a selection is tried on it for each source.
+        GameState state = window->controller().state();
         bool moved = false;
         for (const HitRow& source : hitTable) {
             if (moved || source.pile.group == Foundation ||
@@ -354,11 +388,9 @@ TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
             // Moves onto Outer piles are left out: two of them can pass a card to and fro
             // for ever.
             for (const HitRow& target : hitTable) {
-                const PileRef selection = state.selection;
                 state.selection = source.pile;
                 const bool legal = target.pile != source.pile && target.pile.group != Outer &&
                                    isLegalMove(state, target.pile.group, target.pile.pile);
-                state.selection = selection;
                 if (legal) {
                     click(source.pile);
                     click(target.pile);
@@ -374,7 +406,7 @@ TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
         }
         ASSERT_EQ(findInconsistency(window->controller().state()), "");
     }
-    EXPECT_EQ(messages.texts, std::vector<std::string>{kTextLoss});
+    EXPECT_EQ(messages.messages(), std::vector<std::string>{kTextLoss});
     EXPECT_GT(clicks, 134) << "at least five passes of deck clicks";
     EXPECT_EQ(window->controller().state().passesLeft, 0);
     QStringList counts;

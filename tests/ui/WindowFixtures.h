@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "AppIdentity.h"
-#include "MessageSink.h"
 
 namespace tarvel::test {
 
@@ -24,12 +23,6 @@ extern AppIdentity gIdentity;
 inline const QColor kGreen(0, 128, 0);
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kRed(255, 0, 0);
-
-class MessageRecorder : public MessageSink {
-public:
-    void showMessage(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-};
 
 // Points HOME and XDG_CONFIG_HOME at a fresh folder for as long as it lives, with the given
 // settings file (none for an empty text).
