@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, ARefusedMoveFlashesRedAndTheTimerErasesIt) {
     expectFrame({Outer, 2}, kRed);
     expectFrame({Row, 1}, kGreen);
     EXPECT_TRUE(window->controller().timerActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->controller().timerActive(), 2000);
+    ASSERT_TRUE(test::eventually([&] { return !window->controller().timerActive(); }, 2000));
     expectFrame({Outer, 2}, kGreen);
     EXPECT_EQ(test::positionOf(window->controller().state()), before);
     EXPECT_FALSE(window->undoAction().isEnabled());
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, AnAcceptedMoveFlashesYellowAndUpdatesTheCounters) {
     EXPECT_EQ(counterTexts(), (QStringList{"2", "0", "0", "0", "1", "0", "0", "0"}));
     EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 6, originOf({Outer, 0})));
     EXPECT_TRUE(window->undoAction().isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->controller().timerActive(), 2000);
+    ASSERT_TRUE(test::eventually([&] { return !window->controller().timerActive(); }, 2000));
     expectFrame({Outer, 0}, kGreen);
 }
 

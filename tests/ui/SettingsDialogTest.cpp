@@ -637,12 +637,12 @@ TEST_F(SettingsDialogTest, WhileTheDialogIsOpenTheEventsOnlyNoteTheMinimising) {
 TEST_F(SettingsDialogTest, MinimisingTheWindowDisguisesItsTitleUntilItIsRestored) {
     start(kDisguised);
     window->showMinimized();
-    QTRY_VERIFY(window->isMinimized());
+    ASSERT_TRUE(test::eventually([&] { return window->isMinimized(); }));
     EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Мой отчёт"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Мой отчёт"));
     EXPECT_EQ(window->windowIconText(), QStringLiteral("Мой отчёт"));
     window->showNormal();
-    QTRY_VERIFY(!window->isMinimized());
+    ASSERT_TRUE(test::eventually([&] { return !window->isMinimized(); }));
     expectIdentity(kGameTitle, "MAINICON");
 }
 

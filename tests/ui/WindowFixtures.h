@@ -63,6 +63,10 @@ private:
 inline const QByteArray kPlainSettings =
     "[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n";
 
+// Waits, handling events, until the condition holds, up to the timeout; whether it came to
+// hold. (Qt Test's QTRY_ macros report to Qt Test, which a GoogleTest run never hears of.)
+bool eventually(const std::function<bool()>& condition, int timeoutMs = 5000);
+
 // Whether the surface shows exactly this picture at this place.
 bool showsPicture(const QImage& surface, int picture, QPoint origin);
 
