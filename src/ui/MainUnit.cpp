@@ -216,15 +216,29 @@ void TfrmMain::buildMenu() {
     mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
-// A window manager tells the size of its frame only once it has framed the window, which it
-// has by the first activation: the first placement is then made again with the frame known.
+// A window manager tells the size of its frame only once it has framed the window: the first
+// placement is made again the first time the frame is known (a move, a new size, an
+// activation), and never after, so that the player's own placement stays.
+bool TfrmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ActivationChange:
+        case QEvent::WindowStateChange:
+            if (awaitingFrame_ && frameGeometry().size() != geometry().size()) {
+                awaitingFrame_ = false;
+                place();
+            }
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
 void TfrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && awaitingFrame_ &&
-        frameGeometry().size() != geometry().size()) {
-        awaitingFrame_ = false;
-        place();
-    }
     if (event->type() == QEvent::WindowStateChange) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);

@@ -56,6 +56,7 @@ public:
     const std::array<QLabel*, 8>& counterLabels() const { return counterLabels_; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
