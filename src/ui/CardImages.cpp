@@ -60,7 +60,6 @@ QPixmap CardImages::render(std::int32_t picture, qreal ratio) {
 }
 
 void CardImages::prefetch(std::vector<std::int32_t> pictures, qreal ratio) {
-    collectPrefetched();
     ratio = sane(ratio);
     std::vector<Key> keys;
     for (const std::int32_t picture : pictures) {
@@ -69,22 +68,22 @@ void CardImages::prefetch(std::vector<std::int32_t> pictures, qreal ratio) {
             keys.push_back(key);
         }
     }
-    prefetched_ = std::async(std::launch::async, [keys = std::move(keys), ratio] {
+    prefetched_.push_back(std::async(std::launch::async, [keys = std::move(keys), ratio] {
         Rendered rendered;
         for (const Key& key : keys) {
             rendered.emplace_back(key, renderImage(key.first, ratio));
         }
         return rendered;
-    });
+    }));
 }
 
 void CardImages::collectPrefetched() {
-    if (!prefetched_.valid()) {
-        return;
+    for (std::future<Rendered>& batch : prefetched_) {
+        for (auto& [key, image] : batch.get()) {
+            cache_.emplace(key, QPixmap::fromImage(std::move(image)));
+        }
     }
-    for (auto& [key, image] : prefetched_.get()) {
-        cache_.emplace(key, QPixmap::fromImage(std::move(image)));
-    }
+    prefetched_.clear();
 }
 
 QPixmap CardImages::pixmap(std::int32_t picture, qreal ratio) {

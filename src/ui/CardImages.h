@@ -37,7 +37,8 @@ public:
     QPixmap pixmap(std::int32_t picture, qreal ratio);
 
     // Starts rendering these pictures on a worker thread, so that the first paint finds them
-    // ready while the window is still being built; the next pixmap() or draw() collects them.
+    // ready while the window is still being built; the next pixmap() or draw() collects them,
+    // with those of any other batch still under way.
     void prefetch(std::vector<std::int32_t> pictures, qreal ratio);
 
     // How many renderings are held: tests and benchmarks use it to see that nothing is
@@ -57,7 +58,7 @@ private:
     void collectPrefetched();
 
     std::map<Key, QPixmap> cache_;
-    std::future<Rendered> prefetched_;
+    std::vector<std::future<Rendered>> prefetched_;
 };
 
 }  // namespace tarvel

@@ -3,36 +3,14 @@
 #include "DesktopIdentity.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <utility>
 
 #include "AppIdentity.h"
-
-#ifdef TARVEL_X11_FLUSH
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#endif
+#include "X11Desktop.h"
 
 namespace tarvel {
-
-namespace {
-
-// Qt's X11 connection sends what the program asked for only with its next own X request or
-// event. A change made away from X event handling (a deactivation comes from a timer) could
-// wait indefinitely on a quiet desktop, and the taskbar would show the old identity.
-void sendToDisplay() {
-#ifdef TARVEL_X11_FLUSH
-    // Other platforms may answer for X11 too (the offscreen one does), without a connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr && x11->connection() != nullptr) {
-        xcb_flush(x11->connection());
-    }
-#endif
-}
-
-}  // namespace
 
 DesktopIdentity::DesktopIdentity(const AppIdentity& identity, QWidget& window, QString caption)
     : identity_(identity), window_(window), caption_(std::move(caption)) {
@@ -45,9 +23,17 @@ DesktopIdentity::DesktopIdentity(const AppIdentity& identity, QWidget& window, Q
     });
 }
 
+void DesktopIdentity::showOwnIcon(const QIcon& icon) {
+    window_.setWindowIcon(icon);
+    shownIconKey_ = icon.cacheKey();
+    iconShown_ = true;
+}
+
 void DesktopIdentity::start() {
-    started_ = true;
-    reflect();
+    if (!started_) {
+        started_ = true;
+        reflect();
+    }
 }
 
 bool DesktopIdentity::eventFilter(QObject* watched, QEvent* event) {

@@ -28,11 +28,17 @@ inline const QString kDesktopFileName = QStringLiteral("org.example.ombrelux.Tar
 //    compositor lets the program know that it is minimised.
 class DesktopIdentity : public QObject {
 public:
-    // Gives the window its caption at once; the identity shows from start() on.
+    // Gives the window its own caption at once; the application's identity shows from
+    // start() on.
     DesktopIdentity(const AppIdentity& identity, QWidget& window, QString caption);
 
-    // The icon costs a few milliseconds to render at the sizes a desktop asks for, which the
-    // first frame need not wait for: the start-up calls this once the window has been drawn.
+    // The window's own icon, before it is shown, so that it is framed with it.
+    void showOwnIcon(const QIcon& icon);
+
+    // Until the game is first activated, the application's identity is what the start-up left
+    // (the settings dialog shows the chosen program's icon); the activation brings the game's
+    // own back. Showing the identity from the first activation on spares the desktop a
+    // passing icon and a second drawing of the title bar.
     void start();
     bool started() const { return started_; }
 

@@ -12,8 +12,10 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
+#include <future>
 #include <optional>
 
+#include "AppIcons.h"
 #include "AppIdentity.h"
 #include "Colours.h"
 #include "DisguiseProgram.h"
@@ -24,6 +26,7 @@
 #include "TableCanvas.h"
 #include "TableLayout.h"
 #include "WidgetLook.h"
+#include "X11Desktop.h"
 
 namespace tarvel {
 
@@ -34,6 +37,7 @@ const QSize kOuterSize(800, 600);
 // The whole layout: the counters panel ends at x = 769, the lowest frame at y = 535.
 const QSize kTableSize(770, 536);
 constexpr int kFlashIntervalMs = 100;
+constexpr int kIdentityWithoutActivationMs = 500;
 
 QPoint toQPoint(Point point) {
     return QPoint(point.x, point.y);
@@ -44,10 +48,9 @@ struct PlacedPicture {
     Point origin;
 };
 
-// Every picture of the table in the order it is painted: the Inner, Outer and Foundation
-// piles, the Row, the deck and the store. (The counters' texts, set with them, are not
-// pictures: their order among the pictures cannot be seen.)
-std::vector<PlacedPicture> tablePictures(const GameState& state) {
+// The pictures of the piles, as the deal lays them out: the Inner, Outer and Foundation piles,
+// the Row, then the store.
+std::vector<PlacedPicture> pilePictures(const GameState& state) {
     std::vector<PlacedPicture> pictures;
     for (const std::int32_t group : {Inner, Outer, Foundation}) {
         for (std::int32_t pile = 0; pile < kArms; ++pile) {
@@ -57,10 +60,21 @@ std::vector<PlacedPicture> tablePictures(const GameState& state) {
     for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
         pictures.push_back({topImageIndex(state, Row, pile), *pileOrigin({Row, pile})});
     }
-    pictures.push_back(
-        {state.deck.hasCards() ? backImage(state.skin) : emptyDeckImage(), kDeckOrigin});
     pictures.push_back({topImageIndex(state, Store, 0), *pileOrigin({Store, 0})});
     return pictures;
+}
+
+// The deck: the chosen back, or the empty-deck marker.
+PlacedPicture deckPicture(const GameState& state) {
+    return {state.deck.hasCards() ? backImage(state.skin) : emptyDeckImage(), kDeckOrigin};
+}
+
+std::vector<std::int32_t> pictureNumbers(const std::vector<PlacedPicture>& placed) {
+    std::vector<std::int32_t> numbers;
+    for (const PlacedPicture& picture : placed) {
+        numbers.push_back(picture.picture);
+    }
+    return numbers;
 }
 
 // A counter panel of the cross: where its pile sits in the cross, which crossCounts entry it
@@ -110,23 +124,30 @@ TfrmMain::TfrmMain(MessageSink& messages, AppIdentity& identity, std::uint32_t s
       identity_(identity),
       controller_(*this, seed),
       desktop_(identity, *this, kWindowCaption) {
-    // The settings come first, before the widgets: with the card back known, the first
-    // paint's pictures can render on a worker thread while the widgets are built. Their
-    // messages still come before the window shows, and a failure still ends the start.
-    loadSettings(controller_.stateForSettings(), messages_);
-    std::vector<std::int32_t> firstPaint;
-    for (const PlacedPicture& placed : tablePictures(controller_.state())) {
-        firstPaint.push_back(placed.picture);
-    }
-    IList.prefetch(std::move(firstPaint), devicePixelRatioF());
-
+    // The deal's pictures and the game's icon render on worker threads, and the window manager
+    // works out the window's frame, while the widgets are built.
+    FrameExtentsRequest frame(*this);
+    const QString iconName = QString::fromLatin1(kGameIconName);
+    std::future<std::vector<QImage>> iconRenderings =
+        std::async(std::launch::async, [iconName] { return renderIcon(iconName); });
+    IList.prefetch(pictureNumbers(pilePictures(controller_.state())), devicePixelRatioF());
     setFont(withoutFallback(font()));
     buildTable();
     buildCounters();
     buildMenu();
     Timer1.setInterval(kFlashIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
-    place();
+
+    // The settings may show a message, whose event loop could reach any part of the window:
+    // all of it exists by then. A failure ends the start before the window shows.
+    loadSettings(controller_.stateForSettings(), messages_);
+    IList.prefetch({deckPicture(controller_.state()).picture}, devicePixelRatioF());
+    provideRenderings(iconName, iconRenderings.get());
+    desktop_.showOwnIcon(loadIcon(iconName));
+    const std::optional<QMargins> frameMargins = frame.answer();
+    place(frameMargins ? QSize(frameMargins->left() + frameMargins->right(),
+                               frameMargins->top() + frameMargins->bottom())
+                       : QSize());
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &TfrmMain::applicationStateChanged);
 }
@@ -150,8 +171,10 @@ void TfrmMain::buildTable() {
     connect(canvas_, &TableCanvas::mouseReleased, this, &TfrmMain::FormMouseUp);
     connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
         controller_.paintTable();
+        // A window that the window manager does not activate shows the application's identity
+        // as the start-up left it, a little after its first frame.
         if (!desktop_.started()) {
-            QTimer::singleShot(0, this, [this] { desktop_.start(); });
+            QTimer::singleShot(kIdentityWithoutActivationMs, this, [this] { desktop_.start(); });
         }
     });
 
@@ -222,13 +245,21 @@ void TfrmMain::buildMenu() {
 bool TfrmMain::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
+        case QEvent::WindowActivate:
+            // The game's first activation, even one that Qt does not report as the
+            // application's (it was already active, showing a first-run message).
+            if (!desktop_.started()) {
+                AppActivate();
+                desktop_.start();
+            }
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::ActivationChange:
         case QEvent::WindowStateChange:
             if (awaitingFrame_ && frameGeometry().size() != geometry().size()) {
                 awaitingFrame_ = false;
-                place();
+                place(frameGeometry().size() - geometry().size());
             }
             break;
         default:
@@ -252,10 +283,9 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 // An outer size of 800 x 600 with the frame and the menu, as far as the platform lets a
 // program set it, never smaller than the table needs; centred on the screen. Done before
-// the window is first shown, so that its first frame already has its size; the frame is
-// not known then and is taken into account once it is.
-void TfrmMain::place() {
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
+// the window is first shown, so that its first frame already has its size; where the frame
+// cannot be known then, it is taken into account once it is.
+void TfrmMain::place(QSize frameExtra) {
     resize((kOuterSize - frameExtra).expandedTo(minimumSizeHint()));
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
@@ -327,8 +357,12 @@ void TfrmMain::AppRestore() {
     AppActivate();
 }
 
+// The piles, then the deck, in the order the original painted them; the counters' texts,
+// set with them, are not pictures, so their order among the pictures cannot be seen.
 void TfrmMain::paintTable(const GameState& state) {
-    for (const PlacedPicture& placed : tablePictures(state)) {
+    std::vector<PlacedPicture> pictures = pilePictures(state);
+    pictures.insert(pictures.end() - 1, deckPicture(state));
+    for (const PlacedPicture& placed : pictures) {
         canvas_->drawPicture(IList, placed.picture, toQPoint(placed.origin));
     }
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {

@@ -63,7 +63,8 @@ private:
     void buildTable();
     void buildCounters();
     void buildMenu();
-    void place();
+    // At the outer size and centred, with a frame of that many pixels round the window.
+    void place(QSize frameExtra);
 
     void FormMouseUp(Qt::MouseButton button, QPoint position);
     void Timer1Timer();
