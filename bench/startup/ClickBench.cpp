@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "AppIdentity.h"
 #include "MainUnit.h"
 #include "TableCanvas.h"
 
@@ -23,8 +24,9 @@ public:
 };
 
 struct Game {
+    AppIdentity identity;
     NoMessages messages;
-    TfrmMain window{messages, 1};
+    TfrmMain window{identity, messages, 1};
 };
 
 Game* gGame = nullptr;

@@ -14,10 +14,13 @@
 #include <optional>
 
 #include "AppIcons.h"
+#include "Fonts.h"
+#include "Help.h"
 #include "PictureNumbers.h"
 #include "SettingsStore.h"
 #include "TableCanvas.h"
 #include "TableLayout.h"
+#include "UAbout.h"
 
 namespace tarvel {
 
@@ -34,28 +37,12 @@ const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-// The window's texts are all Cyrillic, Latin and digits, which every one of its fonts holds:
-// without glyph fallback the start-up skips building fallback font lists, a good share of
-// the time to the first frame.
-QFont withoutFallback(QFont font) {
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
-}
-
 QFont serifFont(int pixelSize) {
     QFont font;
     // Where Times New Roman is missing, Liberation Serif has the same metrics.
     font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     font.setPixelSize(pixelSize);
     font.setBold(true);
-    return withoutFallback(font);
-}
-
-QFont dialogFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
     return withoutFallback(font);
 }
 
@@ -122,8 +109,8 @@ std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(MessageSink& messages, std::uint32_t seed)
-    : messages_(messages), controller_(*this, seed) {
+TfrmMain::TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed)
+    : identity_(identity), messages_(messages), controller_(*this, seed) {
     // The settings come first, before the widgets: with the card back known, the first
     // paint's pictures can render on a worker thread while the widgets are built. Their
     // messages still come before the window shows, and a failure still ends the start.
@@ -220,10 +207,12 @@ void TfrmMain::buildMenu() {
     mnuSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Справка"));
-    mnuRules = mnuHelp->addAction(QStringLiteral("Пр&авила игры..."));
+    mnuRules =
+        mnuHelp->addAction(QStringLiteral("Пр&авила игры..."), this, &TfrmMain::mnuRulesClick);
     mnuRules->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&О программе..."));
+    mnuAbout =
+        mnuHelp->addAction(QStringLiteral("&О программе..."), this, &TfrmMain::mnuAboutClick);
     mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
@@ -272,6 +261,16 @@ void TfrmMain::mnuExitClick() {
 
 void TfrmMain::mnuUndoClick() {
     controller_.mnuUndoClick();
+}
+
+void TfrmMain::mnuRulesClick() {
+    showHelpTopic(identity_, kRulesTopic);
+}
+
+// A fresh box each time, which deletes itself once closed; what it answers is of no interest.
+void TfrmMain::mnuAboutClick() {
+    auto* frmAbout = new TfrmAbout(this);
+    frmAbout->exec();
 }
 
 void TfrmMain::paintTable(const GameState& state) {

@@ -19,6 +19,7 @@ class QLabel;
 
 namespace tarvel {
 
+class AppIdentity;
 class TableCanvas;
 
 class TfrmMain : public QMainWindow, private TableSurface {
@@ -27,7 +28,7 @@ class TfrmMain : public QMainWindow, private TableSurface {
 public:
     // Deals the first game from `seed` and loads the settings, which may show their
     // messages; a setting that cannot be read throws RegistryError.
-    TfrmMain(MessageSink& messages, std::uint32_t seed);
+    TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed);
 
     TableController& controller() { return controller_; }
     TableCanvas& canvas() { return *canvas_; }
@@ -49,6 +50,8 @@ private:
     void mnuNewGameClick();
     void mnuExitClick();
     void mnuUndoClick();
+    void mnuRulesClick();
+    void mnuAboutClick();
 
     // TableSurface
     void paintTable(const GameState& state) override;
@@ -57,6 +60,7 @@ private:
     void setUndoAvailable(bool available) override;
     void showMessage(std::string_view text) override;
 
+    AppIdentity& identity_;
     MessageSink& messages_;
     CardImages IList;
     QTimer Timer1;

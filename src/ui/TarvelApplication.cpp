@@ -31,7 +31,7 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
     identity.setHelpFile(QString());
     MessageBoxes messages(identity);
     try {
-        TfrmMain frmMain(messages, seed);
+        TfrmMain frmMain(identity, messages, seed);
         messages.setParentWindow(&frmMain);
         frmMain.show();
         if (started) {

@@ -33,7 +33,7 @@ QPoint originOf(PileRef pile) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TfrmMain>(messages, 2718);
+        window = std::make_unique<TfrmMain>(test::gIdentity, messages, 2718);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
