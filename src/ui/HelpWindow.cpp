@@ -112,7 +112,7 @@ void HelpWindow::setPage(const QString& html) {
     QString heading;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 1) {
-            heading = block.text();
+            heading = block.text().simplified();
             break;
         }
     }
