@@ -121,12 +121,25 @@ void HelpWindow::setPage(const QString& html) {
 
 // A modal dialog blocks every window that is not its own; the settings dialog's help has to be
 // readable while the dialog is open, so the help window goes along with the dialog that asked
-// for it. Once that dialog has closed, nothing blocks the help window any more.
+// for it, until that dialog closes. From then on it is a window of its own again: where the
+// window system keeps such a window above the one it goes along with (Windows keeps an owned
+// window above its owner), it would otherwise stay tied to a hidden dialog.
 void HelpWindow::bringForward() {
     create();
+    QWindow* help = windowHandle();
     const QWidget* modal = QApplication::activeModalWidget();
-    windowHandle()->setTransientParent(modal != nullptr && modal != this ? modal->windowHandle()
-                                                                         : nullptr);
+    QWindow* dialog = modal != nullptr && modal != this ? modal->windowHandle() : nullptr;
+    help->setTransientParent(dialog);
+    if (dialog != nullptr) {
+        connect(
+            dialog, &QWindow::visibleChanged, this,
+            [help, dialog](bool visible) {
+                if (!visible && help->transientParent() == dialog) {
+                    help->setTransientParent(nullptr);
+                }
+            },
+            Qt::SingleShotConnection);
+    }
     show();
     raise();
     activateWindow();

@@ -149,6 +149,9 @@ void TfrmAbout::buildMemo() {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(90, 64, 271, 193);
     Memo1->setReadOnly(true);
+    // Read-only, but the keys still move through it, as the mouse wheel does.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -178,6 +178,12 @@ TEST_F(AboutBoxTest, OkHasTheFocusEscDoesNotCloseEnterDoes) {
     EXPECT_TRUE(ok->isDefault());
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
+    QTest::keyClick(ok, Qt::Key_Tab);
+    EXPECT_TRUE(child<QTextEdit>("Memo1")->hasFocus()) << "the credits come second";
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_TRUE(ok->hasFocus());
     QTest::keyClick(ok, Qt::Key_Return);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->result(), QDialog::Accepted);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -220,6 +221,8 @@ TEST_F(HelpTest, OneWindowServesEveryRequestAndOutlivesTheDialogThatAskedForIt) 
     EXPECT_EQ(topicAfterClick, kRulesTopic)
         << "the help window takes clicks while the dialog is open";
     EXPECT_TRUE(fromDialog->isVisible());
+    EXPECT_EQ(fromDialog->windowHandle()->transientParent(), nullptr)
+        << "no longer kept above the windows by a dialog that is gone";
 
     fromDialog->close();
     EXPECT_FALSE(fromDialog->isVisible());
