@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libx11-dev libxdamage-dev
+  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libx11-dev libxcb1-dev libxdamage-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool openbox imagemagick
   fonts-liberation fonts-dejavu-core

@@ -3,39 +3,45 @@
 #include "AppIcons.h"
 
 #include <QFile>
+#include <QHash>
+
+#include "DisguiseProgram.h"
 
 namespace tarvel {
 
 const QStringList& iconNames() {
-    static const QStringList names = {
-        QStringLiteral("ACCESS"),      QStringLiteral("ACROBAT"),   QStringLiteral("BCB"),
-        QStringLiteral("DREAMWIEVER"), QStringLiteral("EXCEL"),     QStringLiteral("IEXPLORER"),
-        QStringLiteral("AVPCENTR"),    QStringLiteral("AVPSCANER"), QStringLiteral("NDD"),
-        QStringLiteral("NU"),          QStringLiteral("OPERA"),     QStringLiteral("OUTLOOK"),
-        QStringLiteral("PHOTOSHOP"),   QStringLiteral("THEBATH"),   QStringLiteral("WINAMP"),
-        QStringLiteral("WINCOM"),      QStringLiteral("WINRAR"),    QStringLiteral("WINZIP"),
-        QStringLiteral("WORD"),        QStringLiteral("WORDDOC"),   QStringLiteral("MAINICON"),
-        QStringLiteral("AAMAIN"),
-    };
+    static const QStringList names = [] {
+        QStringList list;
+        for (const DisguiseProgram& program : kDisguisePrograms) {
+            list.append(QString::fromLatin1(program.iconName));
+        }
+        list.append(QString::fromLatin1(kGameIconName));
+        list.append(QString::fromLatin1(kSpareIconName));
+        return list;
+    }();
     return names;
 }
 
 QIcon loadIcon(const QString& name) {
     // Only the known names are looked up: a name with a path in it must not reach another
-    // resource, and QIcon would otherwise make a non-null icon for a missing file.
+    // resource, and QIcon would otherwise make a non-null icon for a missing file. A name is
+    // loaded once, so that the same icon is the same QIcon each time it is asked for.
+    static QHash<QString, QIcon> loaded;
     if (!iconNames().contains(name)) {
         return {};
     }
-    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
-    if (!QFile::exists(path)) {
-        return {};
+    const auto found = loaded.constFind(name);
+    if (found != loaded.constEnd()) {
+        return *found;
     }
-    QIcon icon(path);
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
+    const QIcon icon = QFile::exists(path) ? QIcon(path) : QIcon();
+    loaded.insert(name, icon);
     return icon;
 }
 
 QSize iconNaturalSize(const QString& name) {
-    if (name == QLatin1String("MAINICON") || name == QLatin1String("AAMAIN") ||
+    if (name == QLatin1String(kGameIconName) || name == QLatin1String(kSpareIconName) ||
         name == QLatin1String("WINCOM")) {
         return {32, 32};
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Colours.h"
 #include "PictureNumbers.h"
 
 namespace tarvel {
@@ -43,7 +44,7 @@ QImage CardImages::renderImage(std::int32_t picture, qreal ratio) {
     // RGB32 has no alpha channel, so the result is opaque whatever the drawing does; the
     // table green underneath is what a stray transparent pixel would show anyway.
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(QColor(0, 128, 0));
+    image.fill(kTableGreen);
     QSvgRenderer renderer(QStringLiteral(":/cards/%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
     if (renderer.isValid()) {
         QPainter painter(&image);

@@ -14,14 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "TableLayout.h"
+
 class QPainter;
 
 namespace tarvel {
 
 class CardImages {
 public:
-    static constexpr int kWidth = 71;
-    static constexpr int kHeight = 96;
+    static constexpr int kWidth = kCardWidth;
+    static constexpr int kHeight = kCardHeight;
 
     CardImages() = default;
     CardImages(const CardImages&) = delete;

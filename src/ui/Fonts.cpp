@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fonts the windows share.
+// The windows' fonts.
 #include "Fonts.h"
 
-#include <QString>
 #include <QStringList>
 
 namespace tarvel {
@@ -12,11 +11,21 @@ QFont withoutFallback(QFont font) {
     return font;
 }
 
-QFont dialogFont() {
+QFont dialogFont(bool bold, int pixelSize) {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return withoutFallback(font);
+}
+
+QFont serifFont(int pixelSize) {
+    QFont font;
+    // Where Times New Roman is missing, Liberation Serif has the same metrics.
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
     return withoutFallback(font);
 }
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 
 #include "CardImages.h"
+#include "Colours.h"
 #include "Fonts.h"
 #include "PictureNumbers.h"
-#include "TableCanvas.h"
 #include "TableLayout.h"
 
 namespace tarvel {
@@ -71,13 +71,6 @@ constexpr std::int32_t kExample[] = {
 static_assert(std::size(kExample) == hitTable.size());
 constexpr std::int32_t kExampleBack = 65;  // the back a first run chooses
 
-QFont pictureFont(int pixelSize, bool bold) {
-    QFont font = dialogFont();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 // A card drawn at the picture's scale, rendered for exactly the device pixels it covers and
 // placed on whole device pixels, so that it is as sharp as the card on the table.
 void drawCard(QPainter& painter, std::int32_t picture, Point origin, qreal ratio) {
@@ -92,7 +85,7 @@ void drawBadge(QPainter& painter, QPointF centre, int number) {
     painter.setPen(QPen(Qt::black, 1.5));
     painter.setBrush(QColor(255, 255, 255));
     painter.drawEllipse(centre, kBadgeRadius, kBadgeRadius);
-    painter.setFont(pictureFont(13, true));
+    painter.setFont(dialogFont(true, 13));
     painter.drawText(QRectF(centre.x() - kBadgeRadius, centre.y() - kBadgeRadius, 2 * kBadgeRadius,
                             2 * kBadgeRadius),
                      Qt::AlignCenter, QString::number(number));
@@ -127,7 +120,7 @@ QImage tablePicture(qreal ratio) {
     for (const Place& place : kPlaces) {
         drawBadge(painter, QPointF(left + kBadgeRadius, y), place.number);
         painter.setPen(Qt::white);
-        painter.setFont(pictureFont(13, false));
+        painter.setFont(dialogFont(false, 13));
         painter.drawText(QRectF(left + 2 * kBadgeRadius + 8, y - 12, kLegendWidth, 24),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(place.name));
         y += 36;

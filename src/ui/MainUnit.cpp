@@ -10,17 +10,22 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 #include <optional>
 
-#include "AppIcons.h"
+#include "AppIdentity.h"
+#include "Colours.h"
+#include "DisguiseProgram.h"
 #include "Fonts.h"
 #include "Help.h"
 #include "PictureNumbers.h"
 #include "SettingsStore.h"
+#include "SettingsUnit.h"
 #include "TableCanvas.h"
 #include "TableLayout.h"
 #include "UAbout.h"
+#include "WidgetLook.h"
 
 namespace tarvel {
 
@@ -31,20 +36,6 @@ const QSize kOuterSize(800, 600);
 // The whole layout: the counters panel ends at x = 769, the lowest frame at y = 535.
 const QSize kTableSize(770, 536);
 constexpr int kFlashIntervalMs = 100;
-
-const QColor kSilver(192, 192, 192);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-
-QFont serifFont(int pixelSize) {
-    QFont font;
-    // Where Times New Roman is missing, Liberation Serif has the same metrics.
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return withoutFallback(font);
-}
 
 QPoint toQPoint(Point point) {
     return QPoint(point.x, point.y);
@@ -77,6 +68,7 @@ std::vector<PlacedPicture> tablePictures(const GameState& state) {
 // A counter panel of the cross: where its pile sits in the cross, which crossCounts entry it
 // shows, and its label's own place inside the panel.
 struct CounterPanel {
+    const char* name;
     QPoint position;
     int countIndex;
     const char* labelName;
@@ -85,12 +77,18 @@ struct CounterPanel {
 
 constexpr int kPanelWidth = 25;
 constexpr int kPanelHeight = 33;
+// A raised bevel of 3 inside the panel's edge; the border of 2 inside it is the panel's face.
+constexpr int kPanelBevel = 3;
 
 const CounterPanel kCounterPanels[] = {
-    {{80, 16}, 0, "lbl20", {1, 8, 23, 19}},  {{80, 56}, 4, "lbl00", {1, 8, 23, 25}},
-    {{80, 96}, 6, "lbl02", {1, 7, 23, 23}},  {{80, 136}, 2, "lbl22", {1, 7, 23, 23}},
-    {{16, 80}, 3, "lbl23", {1, 8, 23, 22}},  {{48, 80}, 7, "lbl03", {1, 7, 23, 23}},
-    {{112, 80}, 5, "lbl01", {1, 7, 23, 23}}, {{144, 80}, 1, "lbl21", {1, 7, 23, 23}},
+    {"Panel1", {80, 16}, 0, "lbl20", {1, 8, 23, 19}},
+    {"Panel2", {80, 56}, 4, "lbl00", {1, 8, 23, 25}},
+    {"Panel3", {80, 96}, 6, "lbl02", {1, 7, 23, 23}},
+    {"Panel4", {80, 136}, 2, "lbl22", {1, 7, 23, 23}},
+    {"Panel8", {16, 80}, 3, "lbl23", {1, 8, 23, 22}},
+    {"Panel7", {48, 80}, 7, "lbl03", {1, 7, 23, 23}},
+    {"Panel5", {112, 80}, 5, "lbl01", {1, 7, 23, 23}},
+    {"Panel6", {144, 80}, 1, "lbl21", {1, 7, 23, 23}},
 };
 
 // The game knows three buttons; any other (back, forward, ...) is not a click on the table.
@@ -109,8 +107,11 @@ std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed)
-    : identity_(identity), messages_(messages), controller_(*this, seed) {
+TfrmMain::TfrmMain(MessageSink& messages, AppIdentity& identity, std::uint32_t seed)
+    : messages_(messages),
+      identity_(identity),
+      controller_(*this, seed),
+      desktop_(identity, *this, kWindowCaption) {
     // The settings come first, before the widgets: with the card back known, the first
     // paint's pictures can render on a worker thread while the widgets are built. Their
     // messages still come before the window shows, and a failure still ends the start.
@@ -121,7 +122,6 @@ TfrmMain::TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t s
     }
     IList.prefetch(std::move(firstPaint), devicePixelRatioF());
 
-    setWindowTitle(kWindowCaption);
     setFont(withoutFallback(font()));
     buildTable();
     buildCounters();
@@ -129,6 +129,19 @@ TfrmMain::TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t s
     Timer1.setInterval(kFlashIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
     place();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &TfrmMain::applicationStateChanged);
+}
+
+// The dialog draws from this window's card pictures and writes its game's settings: it goes
+// before them.
+TfrmMain::~TfrmMain() {
+    delete frmSettings;
+}
+
+void TfrmMain::createSettingsDialog() {
+    frmSettings = new TfrmSettings(
+        controller_.state(), IList, identity_, [this] { controller_.paintTable(); }, this);
 }
 
 void TfrmMain::buildTable() {
@@ -138,12 +151,8 @@ void TfrmMain::buildTable() {
     connect(canvas_, &TableCanvas::mouseReleased, this, &TfrmMain::FormMouseUp);
     connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
         controller_.paintTable();
-        // Rendering the icon at every size a window manager may want costs a few
-        // milliseconds that the first frame need not wait for.
-        if (!iconSet_) {
-            iconSet_ = true;
-            QTimer::singleShot(0, this,
-                               [this] { setWindowIcon(loadIcon(QStringLiteral("MAINICON"))); });
+        if (!desktop_.started()) {
+            QTimer::singleShot(0, this, [this] { desktop_.start(); });
         }
     });
 
@@ -152,9 +161,9 @@ void TfrmMain::buildTable() {
     Label1->setGeometry(25, 225, 68, 22);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(serifFont(19));
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, kSilver);
-    Label1->setPalette(palette);
+    setTextColour(Label1, kSilver);
+    // The caption is a control of its own: a click on it is not a click on the table.
+    Label1->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void TfrmMain::buildCounters() {
@@ -162,31 +171,25 @@ void TfrmMain::buildCounters() {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(584, 120, 185, 177);
     GroupBox1->setFont(dialogFont());
-    QPalette groupPalette = GroupBox1->palette();
-    groupPalette.setColor(QPalette::WindowText, kSilver);
-    GroupBox1->setPalette(groupPalette);
+    setTextColour(GroupBox1, kSilver);
+    // The counters are controls of their own: a click on them is not a click on the table.
+    GroupBox1->setAttribute(Qt::WA_NoMousePropagation);
 
-    int panelNumber = 0;
-    for (const CounterPanel& spec : kCounterPanels) {
+    for (const CounterPanel& layout : kCounterPanels) {
         auto* panel = new QFrame(GroupBox1);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(++panelNumber));
-        panel->setGeometry(QRect(spec.position, QSize(kPanelWidth, kPanelHeight)));
+        panel->setObjectName(QString::fromLatin1(layout.name));
+        panel->setGeometry(QRect(layout.position, QSize(kPanelWidth, kPanelHeight)));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(2);
-        panel->setAutoFillBackground(true);
-        QPalette panelPalette = panel->palette();
-        panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Button));
-        panel->setPalette(panelPalette);
+        panel->setLineWidth(kPanelBevel);
+        setBackground(panel, panel->palette().color(QPalette::Button));
 
-        auto* label = new QLabel(QString::fromLatin1(spec.labelName), panel);
-        label->setObjectName(QString::fromLatin1(spec.labelName));
-        label->setGeometry(spec.labelGeometry);
+        auto* label = new QLabel(QString::fromLatin1(layout.labelName), panel);
+        label->setObjectName(QString::fromLatin1(layout.labelName));
+        label->setGeometry(layout.labelGeometry);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(serifFont(16));
-        QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, kBlue);
-        label->setPalette(labelPalette);
-        counterLabels_[static_cast<std::size_t>(spec.countIndex)] = label;
+        setTextColour(label, kBlue);
+        counterLabels_[static_cast<std::size_t>(layout.countIndex)] = label;
     }
 }
 
@@ -202,8 +205,8 @@ void TfrmMain::buildMenu() {
     mnuUndo = menuBar()->addAction(QStringLiteral("От&менить ход"), this, &TfrmMain::mnuUndoClick);
     mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuUndo->setEnabled(false);
-    // The settings dialog comes with its own change; until then the command does nothing.
-    mnuSettings = menuBar()->addAction(QStringLiteral("&Настройки"));
+    mnuSettings =
+        menuBar()->addAction(QStringLiteral("&Настройки"), this, &TfrmMain::mnuSettingsClick);
     mnuSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Справка"));
@@ -224,6 +227,15 @@ void TfrmMain::changeEvent(QEvent* event) {
         frameGeometry().size() != geometry().size()) {
         awaitingFrame_ = false;
         place();
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimized =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+        if (isMinimized() && !wasMinimized) {
+            AppMinimize();
+        } else if (!isMinimized() && wasMinimized) {
+            AppRestore();
+        }
     }
 }
 
@@ -263,6 +275,10 @@ void TfrmMain::mnuUndoClick() {
     controller_.mnuUndoClick();
 }
 
+void TfrmMain::mnuSettingsClick() {
+    frmSettings->exec();
+}
+
 void TfrmMain::mnuRulesClick() {
     showHelpTopic(identity_, kRulesTopic);
 }
@@ -271,6 +287,43 @@ void TfrmMain::mnuRulesClick() {
 void TfrmMain::mnuAboutClick() {
     auto* frmAbout = new TfrmAbout(this);
     frmAbout->exec();
+}
+
+void TfrmMain::applicationStateChanged(Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+        AppActivate();
+    } else {
+        AppDeactivate();
+    }
+}
+
+// The application's events come from the message loop, which runs only once the settings
+// dialog exists; the handlers do nothing before it does.
+void TfrmMain::AppActivate() {
+    if (minimised || frmSettings == nullptr || frmSettings->isVisible()) {
+        return;
+    }
+    frmSettings->applyDisguiseProgram(kOwnIdentity);
+    identity_.setTitle(kApplicationTitle);
+}
+
+void TfrmMain::AppDeactivate() {
+    const GameState& state = controller_.state();
+    if (frmSettings == nullptr || frmSettings->isVisible() || !state.disguiseEnabled) {
+        return;
+    }
+    frmSettings->applyDisguiseProgram(state.disguiseProgram);
+    identity_.setTitle(QString::fromStdString(state.disguiseCaption));
+}
+
+void TfrmMain::AppMinimize() {
+    minimised = true;
+    AppDeactivate();
+}
+
+void TfrmMain::AppRestore() {
+    minimised = false;
+    AppActivate();
 }
 
 void TfrmMain::paintTable(const GameState& state) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "CardImages.h"
+#include "DesktopIdentity.h"
 #include "TableController.h"
 #include "TableSurface.h"
 
@@ -21,18 +22,36 @@ namespace tarvel {
 
 class AppIdentity;
 class TableCanvas;
+class TfrmSettings;
 
 class TfrmMain : public QMainWindow, private TableSurface {
     Q_OBJECT
 
 public:
     // Deals the first game from `seed` and loads the settings, which may show their
-    // messages; a setting that cannot be read throws RegistryError.
-    TfrmMain(AppIdentity& identity, MessageSink& messages, std::uint32_t seed);
+    // messages; a setting that cannot be read throws RegistryError. Then it follows the
+    // application's activation and its own minimising with the disguise handlers.
+    TfrmMain(MessageSink& messages, AppIdentity& identity, std::uint32_t seed);
+    ~TfrmMain() override;
+
+    // The start-up's next step after the window: the settings dialog, made once and hidden,
+    // which takes the loaded settings.
+    void createSettingsDialog();
+    TfrmSettings* settingsDialog() { return frmSettings; }
+
+    // The disguise: the taskbar shows another program while the game is inactive or
+    // minimised, and the game again once it is back.
+    void AppActivate();
+    void AppDeactivate();
+    void AppMinimize();
+    void AppRestore();
 
     TableController& controller() { return controller_; }
     TableCanvas& canvas() { return *canvas_; }
+    CardImages& images() { return IList; }
     QAction& undoAction() { return *mnuUndo; }
+    QAction& settingsAction() { return *mnuSettings; }
+    DesktopIdentity& desktopIdentity() { return desktop_; }
     // The counter labels in the order of the game's crossCounts.
     const std::array<QLabel*, 8>& counterLabels() const { return counterLabels_; }
 
@@ -50,8 +69,10 @@ private:
     void mnuNewGameClick();
     void mnuExitClick();
     void mnuUndoClick();
+    void mnuSettingsClick();
     void mnuRulesClick();
     void mnuAboutClick();
+    void applicationStateChanged(Qt::ApplicationState state);
 
     // TableSurface
     void paintTable(const GameState& state) override;
@@ -60,8 +81,8 @@ private:
     void setUndoAvailable(bool available) override;
     void showMessage(std::string_view text) override;
 
-    AppIdentity& identity_;
     MessageSink& messages_;
+    AppIdentity& identity_;
     CardImages IList;
     QTimer Timer1;
     TableCanvas* canvas_ = nullptr;
@@ -76,8 +97,12 @@ private:
     QAction* mnuAbout = nullptr;
     QColor framePen_;
     bool awaitingFrame_ = true;
-    bool iconSet_ = false;
     TableController controller_;
+    DesktopIdentity desktop_;
+    TfrmSettings* frmSettings = nullptr;
+    // Set by the minimise and cleared by the restore; while it is set, an activation leaves
+    // the disguise in place.
+    bool minimised = false;
 };
 
 }  // namespace tarvel

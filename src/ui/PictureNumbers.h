@@ -20,10 +20,13 @@ inline constexpr std::int32_t emptyPileImage() {
 inline constexpr std::int32_t emptyDeckImage() {
     return kEmptyDeckImage;
 }
-// A skin outside 1..25 (only a hand-edited settings file has one) gives a number outside the
-// set; CardImages draws a placeholder for it rather than guessing a back.
+inline constexpr bool isBack(std::int32_t skin) {
+    return skin >= 1 && skin <= kBackCount;
+}
+// A skin outside 1..25 (only a hand-edited settings file has one) draws the empty-deck
+// marker: a visible "no card here", never a face.
 inline constexpr std::int32_t backImage(std::int32_t skin) {
-    return kEmptyDeckImage + skin;
+    return isBack(skin) ? kEmptyDeckImage + skin : kEmptyDeckImage;
 }
 inline constexpr bool isPicture(std::int32_t picture) {
     return picture >= 0 && picture < kPictureCount;

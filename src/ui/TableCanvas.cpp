@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "CardImages.h"
+#include "Colours.h"
 
 namespace tarvel {
 

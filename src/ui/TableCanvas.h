@@ -4,7 +4,6 @@
 // drawn over.
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -12,8 +11,6 @@
 namespace tarvel {
 
 class CardImages;
-
-inline const QColor kTableGreen(0, 128, 0);
 
 class TableCanvas : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 
+#include "DesktopIdentity.h"
 #include "MainUnit.h"
 #include "MessageBoxes.h"
 
@@ -29,10 +30,12 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
               const std::function<void(TfrmMain&)>& started) {
     identity.setTitle(kApplicationTitle);
     identity.setHelpFile(QString());
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
     MessageBoxes messages(identity);
     try {
-        TfrmMain frmMain(identity, messages, seed);
+        TfrmMain frmMain(messages, identity, seed);
         messages.setParentWindow(&frmMain);
+        frmMain.createSettingsDialog();
         frmMain.show();
         if (started) {
             started(frmMain);

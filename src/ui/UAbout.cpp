@@ -13,7 +13,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "ButtonGlyphs.h"
+#include "Colours.h"
 #include "Fonts.h"
+#include "WidgetLook.h"
 
 namespace tarvel {
 
@@ -26,8 +29,9 @@ const QString kMakerHost = QStringLiteral("ombrelux.example.org");
 const QString kMakerMail = QStringLiteral("tarvel@ombrelux.example.org");
 const QString kMailQuery = QStringLiteral("?x-priority=normal&subject=Tarvel_1.2");
 
-const QColor kLinkColour(0, 0, 255);
-const QColor kPressedLinkColour(255, 0, 0);
+// Links are blue, and red while a button is held on them.
+const QColor& kLinkColour = kBlue;
+const QColor& kPressedLinkColour = kRed;
 
 // The credits, one entry a line. The headings and the decorated title are the box's fixed
 // texts; the names are the project's own.
@@ -70,12 +74,6 @@ const QStringList kMemoLines = {
     QStringLiteral("Мастерская Ombrelux, Интернет"),
 };
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 // The given place and size, widened and heightened where the text would not fit: the sizes
 // come from texts of another length.
 void placeLabel(QLabel* label, const QRect& given) {
@@ -114,9 +112,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, LinkOpener opener)
     setWindowTitle(kCaption);
     setFont(dialogFont());
     setFixedSize(kClientSize);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    setBackground(this, palette().color(QPalette::Button));
 
     Image1 = new SvgPicture(QStringLiteral(":/about/portrait.svg"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -128,9 +124,10 @@ TfrmAbout::TfrmAbout(QWidget* parent, LinkOpener opener)
     buildMemo();
     buildLabels();
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(175, 293, 96, 25);
+    BitBtn1->setIconSize(kButtonGlyphSize);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     setTabOrder(BitBtn1, Memo1);

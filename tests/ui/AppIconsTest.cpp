@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Icons by resource name: the disguise programs, the game's own icon, unknown names.
 #include "AppIcons.h"
+#include "ButtonGlyphs.h"
+#include "DisguiseProgram.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPixmap>
 
@@ -9,20 +12,6 @@
 
 namespace tarvel {
 namespace {
-
-struct IconCase {
-    const char* name;
-    int size;
-};
-
-// The disguise table's icons in its row order, then the game's own.
-const IconCase kIcons[] = {
-    {"ACCESS", 16},    {"ACROBAT", 16},  {"BCB", 16},       {"DREAMWIEVER", 16}, {"EXCEL", 16},
-    {"IEXPLORER", 16}, {"AVPCENTR", 16}, {"AVPSCANER", 16}, {"NDD", 16},         {"NU", 16},
-    {"OPERA", 16},     {"OUTLOOK", 16},  {"PHOTOSHOP", 16}, {"THEBATH", 16},     {"WINAMP", 16},
-    {"WINCOM", 32},    {"WINRAR", 16},   {"WINZIP", 16},    {"WORD", 16},        {"WORDDOC", 16},
-    {"MAINICON", 32},  {"AAMAIN", 32},
-};
 
 int paintedPixels(const QIcon& icon, int size) {
     const QImage image =
@@ -36,25 +25,40 @@ int paintedPixels(const QIcon& icon, int size) {
     return painted;
 }
 
-TEST(AppIcons, EveryNamedIconLoadsAndPaints) {
-    for (const IconCase& c : kIcons) {
-        const QString name = QString::fromLatin1(c.name);
-        const QIcon icon = loadIcon(name);
-        ASSERT_FALSE(icon.isNull()) << c.name;
-        EXPECT_EQ(iconNaturalSize(name), QSize(c.size, c.size)) << c.name;
-        // more than a speck: at least a quarter of the icon is drawn
-        EXPECT_GT(paintedPixels(icon, c.size), c.size * c.size / 4) << c.name;
-        EXPECT_TRUE(iconNames().contains(name)) << c.name;
-    }
-    EXPECT_EQ(iconNames().size(), static_cast<qsizetype>(std::size(kIcons)));
+TEST(AppIcons, TheResourcesHoldExactlyTheNamedIcons) {
+    QStringList held = QDir(QStringLiteral(":/icons")).entryList();
+    held.replaceInStrings(QStringLiteral(".svg"), QString());
+    QStringList named = iconNames();
+    held.sort();
+    named.sort();
+    EXPECT_EQ(held, named);
 }
 
-TEST(AppIcons, IconsOfDifferentProgramsDiffer) {
-    for (std::size_t i = 0; i + 1 < std::size(kIcons) - 1; ++i) {  // AAMAIN repeats MAINICON
-        for (std::size_t j = i + 1; j < std::size(kIcons) - 1; ++j) {
-            const QImage a = loadIcon(QString::fromLatin1(kIcons[i].name)).pixmap(16, 16).toImage();
-            const QImage b = loadIcon(QString::fromLatin1(kIcons[j].name)).pixmap(16, 16).toImage();
-            EXPECT_NE(a, b) << kIcons[i].name << " and " << kIcons[j].name;
+TEST(AppIcons, EveryNamedIconLoadsAndPaintsAtItsSize) {
+    for (const QString& name : iconNames()) {
+        const QIcon icon = loadIcon(name);
+        ASSERT_FALSE(icon.isNull()) << name.toStdString();
+        const int size = iconNaturalSize(name).width();
+        // more than a speck: at least a quarter of the icon is drawn
+        EXPECT_GT(paintedPixels(icon, size), size * size / 4) << name.toStdString();
+    }
+    for (const char* large : {"MAINICON", "AAMAIN", "WINCOM"}) {
+        EXPECT_EQ(iconNaturalSize(QString::fromLatin1(large)), QSize(32, 32)) << large;
+    }
+    EXPECT_EQ(iconNaturalSize(QStringLiteral("WORD")), QSize(16, 16));
+}
+
+TEST(AppIcons, TheDisguiseIconsAndTheGameIconAllDiffer) {
+    QStringList names;
+    for (const DisguiseProgram& program : kDisguisePrograms) {
+        names.append(QString::fromLatin1(program.iconName));
+    }
+    names.append(QString::fromLatin1(kGameIconName));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        for (qsizetype j = i + 1; j < names.size(); ++j) {
+            const QImage a = loadIcon(names[i]).pixmap(16, 16).toImage();
+            const QImage b = loadIcon(names[j]).pixmap(16, 16).toImage();
+            EXPECT_NE(a, b) << names[i].toStdString() << " and " << names[j].toStdString();
         }
     }
 }
@@ -64,6 +68,31 @@ TEST(AppIcons, UnknownNamesGiveANullIcon) {
          {"", "NOTEPAD", "word", "MAINICON.svg", "../cards/00", "/icons/WORD", " WORD"}) {
         EXPECT_TRUE(loadIcon(QString::fromLatin1(name)).isNull()) << '"' << name << '"';
     }
+}
+
+TEST(ButtonGlyphs, EachGlyphPaintsAndDiffersFromTheOthers) {
+    const ButtonGlyph glyphs[] = {ButtonGlyph::Ok, ButtonGlyph::Cancel, ButtonGlyph::Help};
+    std::vector<QImage> images;
+    for (const ButtonGlyph glyph : glyphs) {
+        const QIcon icon = buttonGlyph(glyph);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_GT(paintedPixels(icon, 18), 18 * 18 / 8);
+        images.push_back(icon.pixmap(18, 18).toImage());
+    }
+    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(images[0], images[2]);
+    EXPECT_NE(images[1], images[2]);
+}
+
+TEST(ButtonGlyphs, TheHelpGlyphHasADisabledImageOfItsOwn) {
+    const QIcon help = buttonGlyph(ButtonGlyph::Help);
+    const QImage normal = help.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
+    const QImage disabled = help.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
+    const QImage ownDisabled =
+        QIcon(QStringLiteral(":/buttons/help-disabled.svg")).pixmap(18, 18).toImage();
+    EXPECT_NE(normal, disabled);
+    EXPECT_EQ(disabled.convertToFormat(QImage::Format_ARGB32),
+              ownDisabled.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ QPoint originOf(PileRef pile) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TfrmMain>(test::gIdentity, messages, 2718);
+        window = std::make_unique<TfrmMain>(messages, test::gIdentity, 2718);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
@@ -142,6 +142,88 @@ TEST_F(MainWindowTest, SelectedPilesGetAYellowFrameDirectlyOutsideThePicture) {
     click({Store, 0});
     expectFrame({Store, 0}, kYellow);
     EXPECT_EQ(framePoints({Store, 0}).front(), QPoint(23, 125));
+}
+
+// The counters and the store's caption are controls of their own: a release of any button
+// over them, delivered as the platform delivers it (to the window, at a point), leaves the
+// table as it was.
+TEST_F(MainWindowTest, ReleasesOverTheCountersAndTheStoreCaptionAreNotTableClicks) {
+    layOut([](GameState& state) { test::lay(state, Row, 3, {"9C"}); });
+    click({Row, 3});
+    ASSERT_EQ(window->controller().state().selection, (PileRef{Row, 3}));
+    const QImage before = window->canvas().surface().copy();
+
+    std::vector<std::pair<QString, QPoint>> places;
+    for (const char* name : {"Label1", "GroupBox1"}) {
+        const QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        places.emplace_back(QString::fromLatin1(name) + QStringLiteral(" centre"),
+                            control->geometry().center());
+    }
+    const QWidget* group = window->findChild<QWidget*>(QStringLiteral("GroupBox1"));
+    places.emplace_back(QStringLiteral("GroupBox1 caption"),
+                        group->geometry().topLeft() + QPoint(30, 5));
+    places.emplace_back(QStringLiteral("GroupBox1 corner"),
+                        group->geometry().bottomLeft() + QPoint(4, -4));
+    for (int n = 1; n <= 8; ++n) {
+        const QWidget* panel = group->findChild<QWidget*>(QStringLiteral("Panel%1").arg(n));
+        ASSERT_NE(panel, nullptr) << n;
+        places.emplace_back(panel->objectName() + QStringLiteral(" edge"),
+                            panel->mapTo(&window->canvas(), QPoint(1, 1)));
+        places.emplace_back(panel->objectName() + QStringLiteral(" label"),
+                            panel->mapTo(&window->canvas(), panel->rect().center()));
+    }
+    for (const auto& [where, point] : places) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+            SCOPED_TRACE(testing::Message() << where.toStdString() << " button " << button);
+            const QPoint inWindow = window->canvas().mapTo(window.get(), point);
+            QTest::mouseClick(window->windowHandle(), button, {}, inWindow);
+            EXPECT_EQ(window->controller().state().selection, (PileRef{Row, 3}));
+            EXPECT_TRUE(window->canvas().surface() == before);
+        }
+    }
+    EXPECT_TRUE(messages.texts.empty());
+    // and a release on the table itself still is a click
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      window->canvas().mapTo(window.get(), QPoint(300, 500)));
+    EXPECT_EQ(window->controller().state().selection.group, -1);
+}
+
+// The counter panels: a raised bevel three pixels wide, light above and left, dark below and
+// right, with the panel's face inside it; each named as its place in the cross.
+TEST_F(MainWindowTest, TheCounterPanelsHaveTheirBevelsAndNames) {
+    const struct {
+        const char* panel;
+        QPoint position;
+        const char* label;
+    } panels[] = {
+        {"Panel1", {80, 16}, "lbl20"},  {"Panel2", {80, 56}, "lbl00"},
+        {"Panel3", {80, 96}, "lbl02"},  {"Panel4", {80, 136}, "lbl22"},
+        {"Panel5", {112, 80}, "lbl01"}, {"Panel6", {144, 80}, "lbl21"},
+        {"Panel7", {48, 80}, "lbl03"},  {"Panel8", {16, 80}, "lbl23"},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.panel);
+        QWidget* panel = window->findChild<QWidget*>(QString::fromLatin1(p.panel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->geometry(), QRect(p.position, QSize(25, 33)));
+        EXPECT_NE(panel->findChild<QLabel*>(QString::fromLatin1(p.label)), nullptr);
+
+        const QImage shown = panel->grab().toImage();
+        const QRgb light = panel->palette().color(QPalette::Light).rgb();
+        const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
+        const QRgb face = panel->palette().color(QPalette::Button).rgb();
+        const int y = 27;  // below the counter's text
+        for (int x : {0, 1, 2}) {
+            EXPECT_EQ(shown.pixel(x, y), light) << "left bevel at x " << x;
+            EXPECT_EQ(shown.pixel(24 - x, y), dark) << "right bevel at x " << 24 - x;
+        }
+        EXPECT_EQ(shown.pixel(3, y), face);
+        EXPECT_EQ(shown.pixel(21, y), face);
+        EXPECT_EQ(shown.pixel(12, 2), light) << "top bevel";
+        EXPECT_EQ(shown.pixel(12, 3), face);
+        EXPECT_EQ(shown.pixel(12, 30), dark) << "bottom bevel";
+    }
 }
 
 TEST_F(MainWindowTest, ButtonsOtherThanTheThreeAreNoClicks) {

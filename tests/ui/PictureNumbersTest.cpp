@@ -42,9 +42,11 @@ TEST(PictureNumbers, MarkersAndBacks) {
         EXPECT_TRUE(isPicture(backImage(skin))) << skin;
         EXPECT_GT(backImage(skin), emptyDeckImage()) << skin;
     }
-    // A hand-edited skin leaves the set: CardImages must then draw its placeholder.
-    EXPECT_FALSE(isPicture(backImage(26)));
-    EXPECT_FALSE(isPicture(backImage(-60)));
+    // A hand-edited skin outside the backs shows the empty-deck marker, never a face, and
+    // the arithmetic stays in range at the extremes.
+    for (const std::int32_t skin : {0, 26, -1, -5, -53, -60, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(backImage(skin), emptyDeckImage()) << skin;
+    }
     EXPECT_TRUE(isPicture(0));
     EXPECT_TRUE(isPicture(78));
     EXPECT_FALSE(isPicture(79));

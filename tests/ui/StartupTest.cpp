@@ -19,34 +19,6 @@
 namespace tarvel {
 namespace {
 
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-// Presses OK on every message box that opens while it lives, noting what it showed.
-class BoxAnswerer {
-public:
-    BoxAnswerer() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes.push_back({box->windowTitle(), box->text(), box->icon(),
-                                 static_cast<int>(box->buttons().size())});
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start();
-    }
-
-    std::vector<SeenBox> boxes;
-
-private:
-    QTimer timer_;
-};
-
 TarvelApplication& app() {
     return *static_cast<TarvelApplication*>(QCoreApplication::instance());
 }
@@ -67,6 +39,7 @@ TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Пасьянс \"Тарвель\""));
     EXPECT_EQ(test::gIdentity.helpFile(), QString());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.ombrelux.Tarvel"));
 }
 
 // Only plain F1 asks for help in the main window, and the help window it opens neither keeps the
@@ -112,13 +85,13 @@ TEST(Startup, ClosingTheWindowEndsTheProgram) {
 
 TEST(Startup, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {
     test::PrivateSettings settings("[General]\nskin=12\nsecurity=0\ncaption=x\n");
-    BoxAnswerer answerer;
+    test::BoxAnswerer answerer;
     bool shown = false;
     const int code = runTarvel(app(), test::gIdentity, 3, [&shown](TfrmMain&) { shown = true; });
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(shown) << "the main window never appears";
     ASSERT_EQ(answerer.boxes.size(), 1U);
-    const SeenBox& box = answerer.boxes.front();
+    const test::SeenBox& box = answerer.boxes.front();
     EXPECT_EQ(box.text, QStringLiteral("Failed to get data for 'application'"));
     EXPECT_EQ(box.title, QStringLiteral("Пасьянс \"Тарвель\""));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -127,7 +100,7 @@ TEST(Startup, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {
 
 TEST(Startup, TheFirstRunShowsItsMessageInAPlainBoxBeforeTheWindow) {
     test::PrivateSettings settings("");
-    BoxAnswerer answerer;
+    test::BoxAnswerer answerer;
     bool shown = false;
     const int code = runTarvel(app(), test::gIdentity, 4, [&](TfrmMain& window) {
         shown = !answerer.boxes.empty();
@@ -155,7 +128,7 @@ public:
 
 TEST(Startup, AnExceptionFromAnEventHandlerIsShownAndTheLoopGoesOn) {
     test::gIdentity.setTitle(QStringLiteral("Пасьянс \"Тарвель\""));
-    BoxAnswerer answerer;
+    test::BoxAnswerer answerer;
     Throwing receiver;
     QEvent user(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &user));

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPushButton>
+#include <QSettings>
 
 #include "CardImages.h"
 #include "HelpWindow.h"
@@ -18,11 +20,48 @@ PrivateSettings::PrivateSettings(const QByteArray& conf) {
     qputenv("HOME", QFile::encodeName(dir_.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     if (!conf.isEmpty()) {
-        QFile file(config + QStringLiteral("/Ombrelux/Tarvel1.2.conf"));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(conf);
+        QFile out(file());
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(conf);
         }
     }
+}
+
+QString PrivateSettings::file() const {
+    return dir_.path() + QStringLiteral("/config/Ombrelux/Tarvel1.2.conf");
+}
+
+QString PrivateSettings::value(const char* key) const {
+    // QSettings keeps what it read of a file for the whole process, by path: a copy under a
+    // new name is read from the disk.
+    static int copies = 0;
+    const QString copy = dir_.path() + QStringLiteral("/read-%1.conf").arg(++copies);
+    if (!QFile::copy(file(), copy)) {
+        return {};
+    }
+    const QSettings settings(copy, QSettings::IniFormat);
+    const QVariant value = settings.value(QString::fromLatin1(key));
+    return value.isValid() ? value.toString() : QString();
+}
+
+QByteArray PrivateSettings::bytes() const {
+    QFile in(file());
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+BoxAnswerer::BoxAnswerer(std::function<void()> seen) : seen_(std::move(seen)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (seen_) {
+                seen_();
+            }
+            boxes.push_back({box->windowTitle(), box->text(), box->icon(),
+                             static_cast<int>(box->buttons().size())});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    timer_.start();
 }
 
 bool showsPicture(const QImage& surface, int picture, QPoint origin) {

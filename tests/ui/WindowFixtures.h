@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -44,8 +47,34 @@ class PrivateSettings {
 public:
     explicit PrivateSettings(const QByteArray& conf);
 
+    // The settings file the game reads and writes.
+    QString file() const;
+    // A value as the file holds it now, read from disk; a null text when it is missing.
+    QString value(const char* key) const;
+    QByteArray bytes() const;
+
 private:
     QTemporaryDir dir_;
+};
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Presses OK on every message box that opens while it lives, noting what it showed.
+class BoxAnswerer {
+public:
+    // `seen` runs while each box is open, before it is answered.
+    explicit BoxAnswerer(std::function<void()> seen = {});
+
+    std::vector<SeenBox> boxes;
+
+private:
+    std::function<void()> seen_;
+    QTimer timer_;
 };
 
 inline const QByteArray kPlainSettings =

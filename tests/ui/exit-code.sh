@@ -4,33 +4,11 @@
 # Skips (exit 77) where Xvfb or xdotool is missing.
 set -u
 tarvel=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/xsession.sh"
+needs Xvfb xdotool
+start_display
 
-work=$(mktemp -d)
-# Xvfb picks a free display itself and writes its number once it accepts connections; it does
-# not reset between the programs, so a program starting just as another ends finds it ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$work/display") XDG_CONFIG_HOME=$work/config HOME=$work XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_CONFIG_HOME/Ombrelux" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-settings=$XDG_CONFIG_HOME/Ombrelux/Tarvel1.2.conf
 failures=0
-
-# Waits up to 10 s for a window whose title contains $1 and prints its id.
-window_named() {
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 
 finish() {  # pid, what
   for _ in $(seq 100); do

@@ -12,6 +12,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import about  # noqa: E402
 import backs  # noqa: E402
+import buttons  # noqa: E402
 import cards  # noqa: E402
 import icons  # noqa: E402
 
@@ -36,6 +37,8 @@ def main():
         write(root / "icons" / f"{name}.svg", make())
     write(root / "about" / "logo.svg", about.logo())
     write(root / "about" / "portrait.svg", about.portrait())
+    for name, make in buttons.BUTTONS.items():
+        write(root / "buttons" / f"{name}.svg", make())
 
 
 if __name__ == "__main__":

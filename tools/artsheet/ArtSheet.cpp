@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "AppIcons.h"
+#include "ButtonGlyphs.h"
 #include "CardImages.h"
 #include "PictureNumbers.h"
 
@@ -125,6 +126,25 @@ public:
         y += 310 * 2 + 16;
     }
 
+    // Each glyph on a button-grey square, at 1x, 2x and, disabled, at 2x.
+    void buttons(int& y) {
+        int x = kMargin;
+        const QSize natural(18, 18);
+        for (const auto glyph :
+             {tarvel::ButtonGlyph::Ok, tarvel::ButtonGlyph::Cancel, tarvel::ButtonGlyph::Help}) {
+            const QIcon icon = tarvel::buttonGlyph(glyph);
+            for (const auto& [ratio, mode] :
+                 {std::pair{1.0, QIcon::Normal}, {2.0, QIcon::Normal}, {2.0, QIcon::Disabled}}) {
+                const QSize size = natural * ratio;
+                painter_.fillRect(QRect(QPoint(x, y), size + QSize(8, 8)), QColor(212, 208, 200));
+                painter_.drawImage(x + 4, y + 4, icon.pixmap(size, 1.0, mode).toImage());
+                x += size.width() + 16;
+            }
+            x += 16;
+        }
+        y += 2 * natural.height() + 24;
+    }
+
     void setWidth(int width) { width_ = width; }
 
 private:
@@ -161,6 +181,8 @@ int main(int argc, char** argv) {
         drawer.icons(y);
         drawer.heading(QStringLiteral("About box pictures at 1x and 2x"), y);
         drawer.about(y);
+        drawer.heading(QStringLiteral("Button glyphs at 1x, 2x and disabled"), y);
+        drawer.buttons(y);
     }
     const QImage out = sheet.copy(0, 0, width, y);
     if (!out.save(QString::fromLocal8Bit(argv[1]), "PNG")) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What one click costs in the real window: the release handled by the table controller and
-// the table repainted, on the offscreen platform.
+// What the player waits for in the real window, on the offscreen platform: one click (the
+// release handled by the table controller and the table repainted), and opening the settings
+// dialog the first time and again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include "AppIdentity.h"
 #include "MainUnit.h"
+#include "SettingsUnit.h"
 #include "TableCanvas.h"
 
 namespace tarvel {
@@ -24,9 +26,14 @@ public:
 };
 
 struct Game {
-    AppIdentity identity;
+    Game() {
+        window.createSettingsDialog();
+        window.show();
+        QCoreApplication::processEvents();
+    }
     NoMessages messages;
-    TfrmMain window{identity, messages, 1};
+    AppIdentity identity;
+    TfrmMain window{messages, identity, 1};
 };
 
 Game* gGame = nullptr;
@@ -68,6 +75,49 @@ void BM_DeckClickAndUndo(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckClickAndUndo)->Unit(benchmark::kMicrosecond);
 
+// Showing the dialog and drawing it, as the settings command does before the player sees it.
+void openAndClose(TfrmSettings& dialog) {
+    dialog.show();
+    dialog.repaint();
+    dialog.reject();
+}
+
+// The first opening in the life of the process (run it alone, so that it comes first): the
+// dialog's first drawing with its styles and preview. "rendered" counts the card pictures
+// rendered for it: the preview's back is the deck's, already drawn for the table, so none.
+void BM_OpenSettingsFirstTime(benchmark::State& state) {
+    std::size_t rendered = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        const std::size_t before = game->window.images().cachedCount();
+        state.ResumeTiming();
+        openAndClose(*game->window.settingsDialog());
+        state.PauseTiming();
+        rendered += game->window.images().cachedCount() - before;
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rendered"] = benchmark::Counter(static_cast<double>(rendered),
+                                                    benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenSettingsFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The tenth opening and later ones.
+void BM_OpenSettingsAgain(benchmark::State& state) {
+    TfrmSettings& dialog = *gGame->window.settingsDialog();
+    for (int i = 0; i < 9; ++i) {
+        openAndClose(dialog);
+    }
+    const std::size_t before = gGame->window.images().cachedCount();
+    for (auto _ : state) {
+        openAndClose(dialog);
+    }
+    state.counters["rendered"] =
+        static_cast<double>(gGame->window.images().cachedCount() - before);
+}
+BENCHMARK(BM_OpenSettingsAgain)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tarvel
 
@@ -88,8 +138,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     auto game = std::make_unique<tarvel::Game>();
     tarvel::gGame = game.get();
-    game->window.show();
-    QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Shows the application's title and icon on the desktop's taskbar, through the main window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tarvel {
+
+class AppIdentity;
+
+// The desktop id the game's desktop entry is installed under; Wayland desktops take the
+// game's icon and name from that entry.
+inline const QString kDesktopFileName = QStringLiteral("org.example.ombrelux.Tarvel");
+
+// A desktop shows a taskbar entry per window, not per application, so the application's
+// identity is carried by the main window, without touching what its title bar shows:
+//  - X11: the title is the window's icon name (_NET_WM_ICON_NAME), which taskbars built on
+//    libwnck (Xfce, MATE, GNOME Flashback) show on the button; the icon is the window icon
+//    (_NET_WM_ICON). X11 keeps one icon per window, so the title bar's icon follows it.
+//  - Taskbars that show the window title instead (KDE Plasma, GNOME): while the window is
+//    minimised its title bar is off the screen, so then, and only then, the window title
+//    carries the application title too; the caption comes back at restore.
+//  - Wayland has no icon name and, for a client of this Qt, no icon of its own: the desktop
+//    entry gives the icon, and the title follows the minimised rule above, as far as the
+//    compositor lets the program know that it is minimised.
+class DesktopIdentity : public QObject {
+public:
+    // Gives the window its caption at once; the identity shows from start() on.
+    DesktopIdentity(const AppIdentity& identity, QWidget& window, QString caption);
+
+    // The icon costs a few milliseconds to render at the sizes a desktop asks for, which the
+    // first frame need not wait for: the start-up calls this once the window has been drawn.
+    void start();
+    bool started() const { return started_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void reflect();
+
+    const AppIdentity& identity_;
+    QWidget& window_;
+    QString caption_;
+    bool started_ = false;
+    bool iconShown_ = false;
+    qint64 shownIconKey_ = 0;
+};
+
+}  // namespace tarvel

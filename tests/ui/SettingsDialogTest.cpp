@@ -1,0 +1,649 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings dialog as the player uses it: opening, the card-back preview, the disguise
+// controls with the taskbar following them, OK and Cancel, help keys, and damaged settings.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <climits>
+#include <functional>
+#include <memory>
+
+#include "AppIcons.h"
+#include "AppIdentity.h"
+#include "CardImages.h"
+#include "DialogControls.h"
+#include "MainUnit.h"
+#include "PictureNumbers.h"
+#include "SettingsUnit.h"
+#include "TableCanvas.h"
+#include "TableLayout.h"
+#include "WindowFixtures.h"
+
+namespace tarvel {
+namespace {
+
+const QString kGameTitle = QStringLiteral("Пасьянс \"Тарвель\"");
+const QString kWordOffer = QStringLiteral("Документ1 - Microsoft Word");
+
+QByteArray settingsFile(int skin, int security, int application, const QByteArray& caption) {
+    return "[General]\nskin=" + QByteArray::number(skin) +
+           "\nsecurity=" + QByteArray::number(security) +
+           "\napplication=" + QByteArray::number(application) + "\ncaption=" + caption + "\n";
+}
+
+// The disguise on as Opera, with a caption the player typed.
+const QByteArray kDisguised = settingsFile(7, 1, 10, "Мой отчёт");
+// The disguise off, as a first run leaves it.
+const QByteArray kUndisguised = settingsFile(12, 0, 19, "Документ1 - Microsoft Word");
+
+// Types the text key by key, Cyrillic too (QTest's own typing knows only Latin letters).
+void type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QImage rendered(std::int32_t picture, qreal ratio) {
+    return CardImages::render(picture, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void start(const QByteArray& conf) {
+        settings = std::make_unique<test::PrivateSettings>(conf);
+        test::gIdentity.setTitle(kGameTitle);
+        window = std::make_unique<TfrmMain>(messages, test::gIdentity, 7);
+        window->createSettingsDialog();
+        dialog = window->settingsDialog();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->desktopIdentity().started());
+        // The game is active, as the player has it when opening the dialog.
+        window->AppActivate();
+    }
+
+    void TearDown() override {
+        window.reset();
+        settings.reset();
+    }
+
+    // Opens the dialog as the menu command does and runs `inside` while it is open. A dialog
+    // that `inside` leaves open is cancelled, so that a failing case cannot hang the run.
+    void whileOpen(const std::function<void()>& inside) {
+        bool ran = false;
+        QTimer::singleShot(0, dialog, [&] {
+            ran = true;
+            EXPECT_TRUE(dialog->isVisible());
+            // The dialog's own window takes the keyboard, as on a desktop (a transient dialog
+            // counts as active with its parent's window focused, so that is no test).
+            dialog->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }));
+            inside();
+            if (dialog->isVisible()) {
+                dialog->reject();
+            }
+        });
+        window->settingsAction().trigger();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+
+    GameState& state() { return window->controller().state(); }
+
+    static bool iconIs(const QIcon& icon, const char* name) {
+        return icon.cacheKey() == loadIcon(QString::fromLatin1(name)).cacheKey();
+    }
+
+    // The application's identity, and what the main window shows of it.
+    void expectIdentity(const QString& title, const char* iconName) {
+        EXPECT_EQ(test::gIdentity.title(), title);
+        EXPECT_TRUE(iconIs(test::gIdentity.icon(), iconName)) << "icon " << iconName;
+        EXPECT_EQ(window->windowIconText(), title);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Пасьянс \"Тарвель\" (версия 1.2) "));
+    }
+
+    QRect rowRect(int row) {
+        return dialog->ListPics().visualItemRect(dialog->ListPics().item(row));
+    }
+
+    void clickBack(int row) {
+        QTest::mouseClick(dialog->ListPics().viewport(), Qt::LeftButton, {}, rowRect(row).center());
+    }
+
+    // A double-click as the platform reports one: a click, then the second press as a
+    // double-click, then its release.
+    static void doubleClick(QListWidget& list, int row) {
+        const QPoint at = list.visualItemRect(list.item(row)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    }
+
+    bool deckShows(std::int32_t picture) {
+        return test::showsPicture(window->canvas().surface(), picture,
+                                  QPoint(kDeckOrigin.x, kDeckOrigin.y));
+    }
+
+    // How many pixels of the red "none" mark show in the icon box.
+    int redMarkPixels() {
+        const IconBox& box = dialog->imgIcon();
+        const QImage shown = box.parentWidget()->grab(box.geometry()).toImage();
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        return red;
+    }
+
+    std::unique_ptr<test::PrivateSettings> settings;
+    test::MessageRecorder messages;
+    std::unique_ptr<TfrmMain> window;
+    TfrmSettings* dialog = nullptr;
+};
+
+TEST_F(SettingsDialogTest, OpeningWithTheDisguiseOnShowsItLiveAndCancelKeepsEverything) {
+    start(kDisguised);
+    const QByteArray before = settings->bytes();
+    // a first opening that leaves another program chosen, so that the next opening's
+    // selection of the saved one is a change
+    whileOpen([&] {
+        dialog->cbxProgramms().setFocus();
+        QTest::keyClick(&dialog->cbxProgramms(), Qt::Key_Down);
+        dialog->BitBtn2().click();
+    });
+    whileOpen([&] {
+        EXPECT_TRUE(dialog->chkProtection().isChecked());
+        EXPECT_TRUE(dialog->cbxProgramms().isEnabled());
+        EXPECT_TRUE(dialog->edtText().isEnabled());
+        EXPECT_EQ(dialog->cbxProgramms().currentText(), QStringLiteral("Opera"));
+        // the selection made on opening is the program's: it leaves the typed caption alone
+        EXPECT_EQ(dialog->edtText().text(), QStringLiteral("Мой отчёт"));
+        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "OPERA"));
+        expectIdentity(QStringLiteral("Мой отчёт"), "OPERA");
+        dialog->BitBtn2().click();
+    });
+    expectIdentity(kGameTitle, "MAINICON");
+    EXPECT_EQ(state().disguiseCaption, "Мой отчёт");
+    EXPECT_EQ(state().disguiseProgram, 10);
+    EXPECT_TRUE(state().disguiseEnabled);
+    EXPECT_EQ(settings->bytes(), before);
+}
+
+TEST_F(SettingsDialogTest, CheckingShowsTheDisguiseAndUncheckingTheGameAgain) {
+    start(kUndisguised);
+    whileOpen([&] {
+        EXPECT_FALSE(dialog->cbxProgramms().isEnabled());
+        EXPECT_FALSE(dialog->edtText().isEnabled());
+        // the offer of the disguise shows in the icon box and on the taskbar, under the
+        // game's own title
+        expectIdentity(kGameTitle, "WORDDOC");
+
+        dialog->tabSettings().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
+        EXPECT_TRUE(dialog->cbxProgramms().isEnabled());
+        EXPECT_TRUE(dialog->edtText().isEnabled());
+        EXPECT_EQ(dialog->edtText().text(), kWordOffer);
+        expectIdentity(kWordOffer, "WORDDOC");
+
+        dialog->edtText().setText(QStringLiteral("Отчёт"));
+        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
+        EXPECT_FALSE(dialog->cbxProgramms().isEnabled());
+        EXPECT_FALSE(dialog->edtText().isEnabled());
+        EXPECT_EQ(dialog->edtText().text(), QStringLiteral("Отчёт"));
+        expectIdentity(kGameTitle, "MAINICON");
+    });
+}
+
+TEST_F(SettingsDialogTest, TheTaskbarTextFollowsEveryKeystrokeAndEveryProgramChosen) {
+    start(kDisguised);
+    whileOpen([&] {
+        dialog->tabSettings().setCurrentIndex(1);
+        QLineEdit& edit = dialog->edtText();
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        EXPECT_EQ(test::gIdentity.title(), QString());
+        for (const QString& typed : {QStringLiteral("П"), QStringLiteral("Пл"),
+                                     QStringLiteral("Пла"), QStringLiteral("План")}) {
+            type(&edit, typed.back());
+            EXPECT_EQ(edit.text(), typed);
+            EXPECT_EQ(test::gIdentity.title(), typed);
+            EXPECT_EQ(window->windowIconText(), typed);
+        }
+
+        // a new program replaces the typed caption with its own
+        dialog->cbxProgramms().setFocus();
+        QTest::keyClick(&dialog->cbxProgramms(), Qt::Key_Down);
+        EXPECT_EQ(dialog->cbxProgramms().currentText(), QStringLiteral("Outlook Express"));
+        EXPECT_EQ(edit.text(), QStringLiteral("Microsoft Outlook Express"));
+        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "OUTLOOK"));
+        expectIdentity(QStringLiteral("Microsoft Outlook Express"), "OUTLOOK");
+    });
+    EXPECT_EQ(state().disguiseProgram, 10) << "Cancel keeps nothing";
+}
+
+TEST_F(SettingsDialogTest, OkWithTheBoxUncheckedSavesNoProgramAndTheWordOffer) {
+    start(kDisguised);
+    whileOpen([&] {
+        dialog->tabSettings().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
+        dialog->btnOK().click();
+    });
+    EXPECT_EQ(settings->value("skin"), QStringLiteral("7"));
+    EXPECT_EQ(settings->value("security"), QStringLiteral("0"));
+    EXPECT_EQ(settings->value("application"), QStringLiteral("-1"));
+    EXPECT_EQ(settings->value("caption"), kWordOffer);
+    EXPECT_FALSE(state().disguiseEnabled);
+    EXPECT_EQ(state().disguiseProgram, -1);
+    expectIdentity(kGameTitle, "MAINICON");
+
+    whileOpen([&] {
+        EXPECT_FALSE(dialog->chkProtection().isChecked());
+        EXPECT_EQ(dialog->cbxProgramms().currentText(), QStringLiteral("Документ Word 2000"));
+        EXPECT_EQ(dialog->edtText().text(), kWordOffer);
+    });
+}
+
+TEST_F(SettingsDialogTest, OkWithTheBoxCheckedSavesTheChosenRowAndCaption) {
+    start(kUndisguised);
+    whileOpen([&] {
+        dialog->tabSettings().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
+        dialog->cbxProgramms().setFocus();
+        QTest::keyClick(&dialog->cbxProgramms(), Qt::Key_Up);
+        dialog->edtText().setFocus();
+        dialog->edtText().selectAll();
+        type(&dialog->edtText(), QStringLiteral("Письмо"));
+        expectIdentity(QStringLiteral("Письмо"), "WORD");
+        QTest::keyClick(&dialog->edtText(), Qt::Key_Return);
+    });
+    EXPECT_EQ(settings->value("security"), QStringLiteral("1"));
+    EXPECT_EQ(settings->value("application"), QStringLiteral("18"));
+    EXPECT_EQ(settings->value("caption"), QStringLiteral("Письмо"));
+    // the disguise waits for the next deactivation
+    expectIdentity(kGameTitle, "MAINICON");
+    window->AppDeactivate();
+    expectIdentity(QStringLiteral("Письмо"), "WORD");
+}
+
+TEST_F(SettingsDialogTest, DoubleClickOnABackSavesAllFourAndTheDeckShowsIt) {
+    start(kUndisguised);
+    ASSERT_TRUE(deckShows(backImage(12)));
+    whileOpen([&] { doubleClick(dialog->ListPics(), 2); });
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(settings->value("skin"), QStringLiteral("3"));
+    EXPECT_EQ(settings->value("security"), QStringLiteral("0"));
+    EXPECT_EQ(settings->value("application"), QStringLiteral("-1"));
+    EXPECT_EQ(settings->value("caption"), kWordOffer);
+    EXPECT_TRUE(deckShows(backImage(3)));
+}
+
+TEST_F(SettingsDialogTest, ABackChosenAndCancelledStaysChosenForTheNextOk) {
+    start(kUndisguised);
+    whileOpen([&] {
+        clickBack(0);
+        const QImage preview =
+            dialog->imgPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(preview, rendered(backImage(1), preview.devicePixelRatio()));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(deckShows(backImage(12)));
+    EXPECT_EQ(settings->value("skin"), QStringLiteral("12"));
+
+    whileOpen([&] {
+        EXPECT_EQ(dialog->ListPics().selectedRow(), 0);
+        EXPECT_EQ(dialog->imgPreview().picture(), backImage(1));
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(settings->value("skin"), QStringLiteral("1"));
+    EXPECT_TRUE(deckShows(backImage(1)));
+}
+
+TEST_F(SettingsDialogTest, ThePlayersChoiceOfABackByKeysShowsItsPreview) {
+    start(kUndisguised);
+    whileOpen([&] {
+        dialog->ListPics().setFocus();
+        QTest::keyClick(&dialog->ListPics(), Qt::Key_Down);
+        EXPECT_EQ(dialog->ListPics().selectedRow(), 12);
+        EXPECT_EQ(dialog->imgPreview().picture(), backImage(13));
+        QTest::keyClick(&dialog->ListPics(), Qt::Key_Home);
+        EXPECT_EQ(dialog->imgPreview().picture(), backImage(1));
+    });
+}
+
+TEST_F(SettingsDialogTest, TheTabLastShownStaysActive) {
+    start(kUndisguised);
+    whileOpen([&] {
+        EXPECT_EQ(dialog->tabSettings().currentIndex(), 0);
+        dialog->tabSettings().setCurrentIndex(1);
+    });
+    whileOpen([&] { EXPECT_EQ(dialog->tabSettings().currentIndex(), 1); });
+}
+
+TEST_F(SettingsDialogTest, F1WithAnyModifierAsksForHelpOnReleaseWhateverHasTheFocus) {
+    start(kDisguised);
+    int requests = 0;
+    dialog->setHelpRequest([&requests] { ++requests; });
+    whileOpen([&] {
+        struct Focus {
+            const char* name;
+            int tab;
+            QWidget* widget;
+        };
+        const Focus focuses[] = {
+            {"ListPics", 0, &dialog->ListPics()},
+            {"tab bar", 0, dialog->tabSettings().tabBar()},
+            {"chkProtection", 1, &dialog->chkProtection()},
+            {"cbxProgramms", 1, &dialog->cbxProgramms()},
+            {"edtText", 1, &dialog->edtText()},
+            {"btnOK", 1, &dialog->btnOK()},
+            {"btnHelp", 1, &dialog->btnHelp()},
+        };
+        for (const Focus& focus : focuses) {
+            for (const Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                  Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+                SCOPED_TRACE(testing::Message() << focus.name << " modifiers " << modifiers);
+                dialog->tabSettings().setCurrentIndex(focus.tab);
+                focus.widget->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), focus.widget);
+                const int before = requests;
+                QTest::keyPress(focus.widget, Qt::Key_F1, modifiers);
+                EXPECT_EQ(requests, before) << "nothing on the press";
+                QTest::keyRelease(focus.widget, Qt::Key_F1, modifiers);
+                EXPECT_EQ(requests, before + 1) << "one request on the release";
+                EXPECT_TRUE(dialog->isVisible());
+            }
+        }
+        // the program list's open drop-down has the keyboard
+        dialog->tabSettings().setCurrentIndex(1);
+        dialog->cbxProgramms().showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QWidget* inPopup = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+        const int beforePopup = requests;
+        QTest::keyRelease(inPopup, Qt::Key_F1);
+        EXPECT_EQ(requests, beforePopup + 1) << "F1 in the open drop-down list";
+        dialog->cbxProgramms().hidePopup();
+
+        // other keys ask for nothing
+        const int before = requests;
+        QTest::keyClick(&dialog->ListPics(), Qt::Key_F2);
+        EXPECT_EQ(requests, before);
+        // the help button itself
+        dialog->btnHelp().click();
+        EXPECT_EQ(requests, before + 1);
+        EXPECT_TRUE(dialog->isVisible());
+    });
+}
+
+TEST_F(SettingsDialogTest, EveryWayOfClosingRestoresTheGameOnce) {
+    struct Way {
+        const char* name;
+        std::function<void(TfrmSettings&)> close;
+        QDialog::DialogCode result;
+    };
+    const Way ways[] = {
+        {"OK", [](TfrmSettings& d) { d.btnOK().click(); }, QDialog::Accepted},
+        {"Enter", [](TfrmSettings& d) { QTest::keyClick(&d, Qt::Key_Return); }, QDialog::Accepted},
+        {"Cancel", [](TfrmSettings& d) { d.BitBtn2().click(); }, QDialog::Rejected},
+        {"Esc", [](TfrmSettings& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
+        {"close box", [](TfrmSettings& d) { d.close(); }, QDialog::Rejected},
+        {"double-click", [](TfrmSettings& d) { doubleClick(d.ListPics(), 4); }, QDialog::Accepted},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        start(kUndisguised);
+        whileOpen([&] {
+            // With the disguise off nothing else touches the identity while closing: what
+            // changes it then is the closing's own restore of title and icon.
+            int changes = 0;
+            const auto counting = QObject::connect(&test::gIdentity, &AppIdentity::changed,
+                                                   [&changes] { ++changes; });
+            way.close(*dialog);
+            QObject::disconnect(counting);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(changes, 2) << "title and icon, once";
+        });
+        EXPECT_EQ(dialog->result(), way.result);
+        expectIdentity(kGameTitle, "MAINICON");
+        TearDown();
+    }
+}
+
+TEST_F(SettingsDialogTest, AFailedSaveShowsTheErrorAndStillClosesWithOk) {
+    start(kDisguised);
+    // a folder where the settings file should be: every write fails
+    ASSERT_TRUE(QFile::remove(settings->file()));
+    ASSERT_TRUE(QDir().mkpath(settings->file()));
+    bool openDuringBox = false;
+    int resultDuringBox = -1;
+    test::BoxAnswerer answerer([&] {
+        openDuringBox = dialog->isVisible();
+        resultDuringBox = dialog->result();
+    });
+    whileOpen([&] {
+        clickBack(2);
+        dialog->btnOK().click();
+    });
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_EQ(answerer.boxes.front().text, QStringLiteral("Failed to set data for 'skin'"));
+    EXPECT_EQ(answerer.boxes.front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(openDuringBox) << "the box comes from the OK handler, before the dialog closes";
+    EXPECT_EQ(resultDuringBox, QDialog::Accepted) << "the result is set before the handler";
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    expectIdentity(kGameTitle, "MAINICON");
+    EXPECT_TRUE(deckShows(backImage(7))) << "the table is not repainted after a failed save";
+}
+
+TEST_F(SettingsDialogTest, AFirstRunOffersWordUnderTheGamesTitleWhileOpen) {
+    start("");
+    ASSERT_EQ(messages.texts.size(), 1U) << "the first-run message";
+    expectIdentity(kGameTitle, "MAINICON");
+    whileOpen([&] {
+        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "WORDDOC"));
+        expectIdentity(kGameTitle, "WORDDOC");
+    });
+    expectIdentity(kGameTitle, "MAINICON");
+}
+
+// A skin outside the backs (only a hand-edited file has one) selects nothing, previews the
+// empty-deck marker on the table and in the dialog, and an OK without a choice stores 0; the
+// other settings survive.
+TEST_F(SettingsDialogTest, ASkinOutsideTheBacksShowsTheMarkerAndOkStoresNone) {
+    for (const int skin : {0, 26, -5, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(skin);
+        start(settingsFile(skin, 1, 10, "Мой отчёт"));
+        EXPECT_TRUE(deckShows(emptyDeckImage()));
+        whileOpen([&] {
+            EXPECT_EQ(dialog->ListPics().selectedRow(), -1);
+            const QImage preview =
+                dialog->imgPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(preview, rendered(emptyDeckImage(), preview.devicePixelRatio()));
+            dialog->btnOK().click();
+        });
+        EXPECT_EQ(settings->value("skin"), QStringLiteral("0"));
+        EXPECT_EQ(settings->value("security"), QStringLiteral("1"));
+        EXPECT_EQ(settings->value("application"), QStringLiteral("10"));
+        EXPECT_EQ(settings->value("caption"), QStringLiteral("Мой отчёт"));
+        EXPECT_TRUE(deckShows(emptyDeckImage()));
+        TearDown();
+    }
+}
+
+// A program row outside the table selects nothing and shows no icon, so the red mark shows;
+// OK with the box checked stores no program and keeps the caption.
+TEST_F(SettingsDialogTest, AProgramOutsideTheTableShowsTheMarkAndOkStoresNone) {
+    for (const int program : {20, -2, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(program);
+        start(settingsFile(5, 1, program, "Смета"));
+        whileOpen([&] {
+            dialog->tabSettings().setCurrentIndex(1);
+            EXPECT_EQ(dialog->cbxProgramms().selectedRow(), -1);
+            EXPECT_TRUE(dialog->imgIcon().icon().isNull());
+            EXPECT_GT(redMarkPixels(), 20);
+            EXPECT_TRUE(test::gIdentity.icon().isNull());
+            EXPECT_EQ(dialog->edtText().text(), QStringLiteral("Смета"));
+            dialog->btnOK().click();
+        });
+        EXPECT_EQ(settings->value("application"), QStringLiteral("-1"));
+        EXPECT_EQ(settings->value("caption"), QStringLiteral("Смета"));
+        EXPECT_EQ(settings->value("skin"), QStringLiteral("5"));
+        TearDown();
+    }
+}
+
+TEST_F(SettingsDialogTest, TheIconCoversTheRedMarkWhereItIsOpaque) {
+    start(kUndisguised);
+    whileOpen([&] {
+        dialog->tabSettings().setCurrentIndex(1);
+        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "WORDDOC"));
+        EXPECT_EQ(redMarkPixels(), 0);
+    });
+}
+
+TEST_F(SettingsDialogTest, EmptyAndVeryLongCaptionsOpenAndSaveWhole) {
+    for (const QString& caption : {QString(), QString(10000, QChar(u'Щ'))}) {
+        SCOPED_TRACE(caption.size());
+        start(settingsFile(9, 1, 3, caption.toUtf8()));
+        whileOpen([&] {
+            EXPECT_EQ(dialog->edtText().text(), caption);
+            EXPECT_EQ(test::gIdentity.title(), caption);
+            dialog->btnOK().click();
+        });
+        EXPECT_EQ(settings->value("caption"), caption);
+        EXPECT_EQ(settings->value("application"), QStringLiteral("3"));
+        EXPECT_EQ(settings->value("skin"), QStringLiteral("9"));
+        window->AppDeactivate();
+        expectIdentity(caption, "DREAMWIEVER");
+        TearDown();
+    }
+}
+
+enum class AppEvent { Activate, Deactivate, Minimize, Restore };
+
+struct DisguiseCase {
+    const char* name;
+    QByteArray conf;
+    std::vector<AppEvent> events;
+    QString title;
+    const char* icon;  // nullptr: no icon of the game's own
+};
+
+// The taskbar after a sequence of the application's events, with the dialog closed.
+TEST_F(SettingsDialogTest, TheActivationEventsMoveBetweenTheGameAndTheDisguise) {
+    using enum AppEvent;
+    const QString caption = QStringLiteral("Мой отчёт");
+    const DisguiseCase cases[] = {
+        {"deactivated", kDisguised, {Deactivate}, caption, "OPERA"},
+        {"deactivated, then activated", kDisguised, {Deactivate, Activate}, kGameTitle, "MAINICON"},
+        {"minimised", kDisguised, {Minimize}, caption, "OPERA"},
+        {"minimised, then deactivated", kDisguised, {Minimize, Deactivate}, caption, "OPERA"},
+        {"deactivated, then minimised", kDisguised, {Deactivate, Minimize}, caption, "OPERA"},
+        {"activated while minimised", kDisguised, {Minimize, Activate}, caption, "OPERA"},
+        {"restored", kDisguised, {Minimize, Restore}, kGameTitle, "MAINICON"},
+        {"activated, then restored",
+         kDisguised,
+         {Minimize, Activate, Restore},
+         kGameTitle,
+         "MAINICON"},
+        {"restored, then activated",
+         kDisguised,
+         {Minimize, Restore, Activate},
+         kGameTitle,
+         "MAINICON"},
+        {"disguise off, deactivated", kUndisguised, {Deactivate}, kGameTitle, "MAINICON"},
+        {"disguise off, minimised", kUndisguised, {Minimize}, kGameTitle, "MAINICON"},
+        {"the game's own icon",
+         settingsFile(1, 1, -1, "Книга"),
+         {Deactivate},
+         QStringLiteral("Книга"),
+         "MAINICON"},
+        {"a program outside the table",
+         settingsFile(1, 1, 40, "Книга"),
+         {Deactivate},
+         QStringLiteral("Книга"),
+         nullptr},
+        {"an empty caption", settingsFile(1, 1, 3, ""), {Deactivate}, QString(), "DREAMWIEVER"},
+    };
+    for (const DisguiseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.conf);
+        for (const AppEvent event : c.events) {
+            switch (event) {
+                case Activate:
+                    window->AppActivate();
+                    break;
+                case Deactivate:
+                    window->AppDeactivate();
+                    break;
+                case Minimize:
+                    window->AppMinimize();
+                    break;
+                case Restore:
+                    window->AppRestore();
+                    break;
+            }
+        }
+        EXPECT_EQ(test::gIdentity.title(), c.title);
+        EXPECT_EQ(window->windowIconText(), c.title);
+        if (c.icon == nullptr) {
+            EXPECT_TRUE(test::gIdentity.icon().isNull());
+            EXPECT_TRUE(window->windowIcon().isNull());
+            // without a row there is no caption of its own: the caption box keeps its text
+            EXPECT_EQ(dialog->edtText().text(), c.title);
+        } else {
+            EXPECT_TRUE(iconIs(test::gIdentity.icon(), c.icon)) << c.icon;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SettingsDialogTest, WhileTheDialogIsOpenTheEventsOnlyNoteTheMinimising) {
+    start(kDisguised);
+    whileOpen([&] {
+        dialog->tabSettings().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
+        expectIdentity(kGameTitle, "MAINICON");
+        window->AppDeactivate();
+        window->AppMinimize();
+        expectIdentity(kGameTitle, "MAINICON");
+        window->AppActivate();
+        expectIdentity(kGameTitle, "MAINICON");
+    });
+    // still minimised as far as the game knows: an activation leaves the disguise
+    window->AppDeactivate();
+    expectIdentity(QStringLiteral("Мой отчёт"), "OPERA");
+    window->AppActivate();
+    expectIdentity(QStringLiteral("Мой отчёт"), "OPERA");
+    window->AppRestore();
+    expectIdentity(kGameTitle, "MAINICON");
+}
+
+// While the window is minimised its title bar is off the screen, and its title carries the
+// disguise for the taskbars that show titles; the caption comes back with the window.
+TEST_F(SettingsDialogTest, MinimisingTheWindowDisguisesItsTitleUntilItIsRestored) {
+    start(kDisguised);
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+    EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Мой отчёт"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Мой отчёт"));
+    EXPECT_EQ(window->windowIconText(), QStringLiteral("Мой отчёт"));
+    window->showNormal();
+    QTRY_VERIFY(!window->isMinimized());
+    expectIdentity(kGameTitle, "MAINICON");
+}
+
+}  // namespace
+}  // namespace tarvel
