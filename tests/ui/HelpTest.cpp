@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,8 @@
 #include "AppIdentity.h"
 #include "Help.h"
 #include "HelpWindow.h"
+#include "MainUnit.h"
+#include "SettingsUnit.h"
 #include "WindowFixtures.h"
 
 namespace tarvel {
@@ -235,6 +238,37 @@ TEST_F(HelpTest, OneWindowServesEveryRequestAndOutlivesTheDialogThatAskedForIt) 
         windows += qobject_cast<const HelpWindow*>(widget) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(windows, 1);
+}
+
+// The settings dialog's help button: the settings topic, usable while the dialog is open, and
+// still open once Esc has closed the dialog.
+TEST_F(HelpTest, TheSettingsHelpStaysReadableWithTheDialogAndAfterIt) {
+    test::PrivateSettings settings(test::kPlainSettings);
+    test::MessageRecorder messages;
+    TfrmMain window(messages, test::gIdentity, 11);
+    window.createSettingsDialog();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TfrmSettings* dialog = window.settingsDialog();
+    QString topicShown;
+    QString topicAfterClick;
+    QTimer::singleShot(0, dialog, [&] {
+        dialog->btnHelp().click();
+        if (HelpWindow* help = test::existingHelpWindow();
+            help != nullptr && QTest::qWaitForWindowExposed(help)) {
+            topicShown = help->topic();
+            clickLink(*help, QStringLiteral("#SHM_contents0002"));
+            topicAfterClick = help->topic();
+        }
+        dialog->activateWindow();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    window.settingsAction().trigger();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(topicShown, kSettingsTopic);
+    EXPECT_EQ(topicAfterClick, kRulesTopic);
+    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath());
+    EXPECT_TRUE(shown().isVisible());
 }
 
 TEST_F(HelpTest, PicturesAreRenderedAtTheWindowsPixelRatio) {
