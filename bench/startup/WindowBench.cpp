@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "AppIdentity.h"
+#include "EventRecorder.h"
 #include "MainUnit.h"
 #include "SettingsUnit.h"
 #include "TableCanvas.h"
@@ -20,18 +21,13 @@
 namespace tarvel {
 namespace {
 
-class NoMessages : public MessageSink {
-public:
-    void showMessage(std::string_view) override {}
-};
-
 struct Game {
     Game() {
         window.createSettingsDialog();
         window.show();
         QCoreApplication::processEvents();
     }
-    NoMessages messages;
+    EventRecorder messages;
     AppIdentity identity;
     TfrmMain window{messages, identity, 1};
 };
@@ -98,8 +94,8 @@ void BM_OpenSettingsFirstTime(benchmark::State& state) {
         game.reset();
         state.ResumeTiming();
     }
-    state.counters["rendered"] = benchmark::Counter(static_cast<double>(rendered),
-                                                    benchmark::Counter::kAvgIterations);
+    state.counters["rendered"] =
+        benchmark::Counter(static_cast<double>(rendered), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenSettingsFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -113,8 +109,7 @@ void BM_OpenSettingsAgain(benchmark::State& state) {
     for (auto _ : state) {
         openAndClose(dialog);
     }
-    state.counters["rendered"] =
-        static_cast<double>(gGame->window.images().cachedCount() - before);
+    state.counters["rendered"] = static_cast<double>(gGame->window.images().cachedCount() - before);
 }
 BENCHMARK(BM_OpenSettingsAgain)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "Play.h"
 #include "TableSurface.h"
@@ -30,8 +31,13 @@ public:
     // The whole table with the selection frame; the window's repaint runs it too.
     void paintTable() override;
 
-    GameState& state() { return state_; }
     const GameState& state() const { return state_; }
+    // Play goes on from a position laid out elsewhere (tests and tools lay out positions);
+    // nothing is drawn until the next repaint.
+    void loadPosition(GameState position) { state_ = std::move(position); }
+    // The four settings fields are kept in the game state, and the settings store and the
+    // settings dialog work on the state as a whole: they, and nothing else, write through this.
+    GameState& stateForSettings() { return state_; }
     bool undoAvailable() const { return undoAvailable_; }
     bool timerActive() const { return timerActive_; }
 

@@ -10,6 +10,8 @@
 namespace tarvel {
 
 // The window's part in the play actions, called at fixed points between the model's steps.
+// The names are those the game's steps are written in ("draw a yellow frame"), but the model
+// only announces what happened to which pile; the window decides how that looks.
 class PlayFeedback : public MessageSink {
 public:
     virtual void drawFrame(PileRef pile, HighlightKind kind) = 0;

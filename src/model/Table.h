@@ -26,7 +26,8 @@ inline constexpr std::int32_t kRowPiles = 5;
 inline constexpr std::int32_t kPileSlots = kDeckSize;
 inline constexpr std::int32_t kNone = -1;
 
-// The colour of a pile frame.
+// What a pile's frame says: none, chosen or accepted, refused. The game's steps name them by
+// the colour the window gives them.
 enum HighlightKind : std::int32_t {
     hkErase = 0,   // table green: drawing it removes a frame
     hkYellow = 1,  // the selected pile, and the target of an accepted move

@@ -43,10 +43,6 @@ public:
     // How many renderings are held: tests and benchmarks use it to see that nothing is
     // rendered before it is asked for.
     std::size_t cachedCount() const { return cache_.size(); }
-    void clear() {
-        collectPrefetched();
-        cache_.clear();
-    }
 
     // Renders without touching the cache.
     static QPixmap render(std::int32_t picture, qreal ratio);

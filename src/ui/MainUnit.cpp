@@ -115,7 +115,7 @@ TfrmMain::TfrmMain(MessageSink& messages, AppIdentity& identity, std::uint32_t s
     // The settings come first, before the widgets: with the card back known, the first
     // paint's pictures can render on a worker thread while the widgets are built. Their
     // messages still come before the window shows, and a failure still ends the start.
-    loadSettings(controller_.state(), messages_);
+    loadSettings(controller_.stateForSettings(), messages_);
     std::vector<std::int32_t> firstPaint;
     for (const PlacedPicture& placed : tablePictures(controller_.state())) {
         firstPaint.push_back(placed.picture);
@@ -141,7 +141,8 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::createSettingsDialog() {
     frmSettings = new TfrmSettings(
-        controller_.state(), IList, identity_, [this] { controller_.paintTable(); }, this);
+        controller_.stateForSettings(), IList, identity_, [this] { controller_.paintTable(); },
+        this);
 }
 
 void TfrmMain::buildTable() {

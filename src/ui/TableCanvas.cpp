@@ -24,13 +24,43 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
 void TableCanvas::ensureSurface() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (surface_.size() == pixels && qFuzzyCompare(surface_.devicePixelRatio(), ratio)) {
+    const bool fits =
+        surface_.size() == pixels && qFuzzyCompare(surface_.devicePixelRatio(), ratio);
+    if (fits && !exposed_) {
         return;
     }
-    surface_ = QImage(pixels, QImage::Format_RGB32);
-    surface_.setDevicePixelRatio(ratio);
+    exposed_ = false;
+    if (!fits) {
+        surface_ = QImage(pixels, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
+    }
     surface_.fill(kTableGreen);
     Q_EMIT surfaceCleared();
+}
+
+// The platform's window is made at the first show; its exposes (the first one, a restore
+// from minimised, an uncovering) ask for the whole table, as they do on the game's original
+// platform, so that a frame a flash left behind goes. Qt itself would only show the image
+// it keeps.
+void TableCanvas::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QWindow* handle = window()->windowHandle();
+    if (handle != nullptr && handle != watchedWindow_) {
+        if (watchedWindow_ != nullptr) {
+            watchedWindow_->removeEventFilter(this);
+        }
+        handle->installEventFilter(this);
+        watchedWindow_ = handle;
+    }
+}
+
+bool TableCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
+        watchedWindow_->isExposed()) {
+        exposed_ = true;
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TableCanvas::drawPicture(CardImages& images, int picture, QPoint origin) {
@@ -63,15 +93,13 @@ void TableCanvas::requestUpdate(const QRect& area) {
     }
 }
 
-void TableCanvas::paintEvent(QPaintEvent* event) {
+void TableCanvas::paintEvent(QPaintEvent*) {
     painting_ = true;
     ensureSurface();
     painting_ = false;
+    // The painter is clipped to the area asked for, and the image carries its pixel ratio.
     QPainter painter(this);
-    const qreal ratio = surface_.devicePixelRatio();
-    const QRect area = event->rect();
-    const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
-    painter.drawImage(QRectF(area), surface_, source);
+    painter.drawImage(QPoint(0, 0), surface_);
 }
 
 void TableCanvas::mouseReleaseEvent(QMouseEvent* event) {

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace tarvel {
 
@@ -27,11 +29,14 @@ public:
 
 Q_SIGNALS:
     void mouseReleased(Qt::MouseButton button, QPoint position);
-    // The platform asked for the whole table (first show, a new size or screen density):
-    // the surface is plain table green again and wants everything drawn anew.
+    // The platform asked for the whole table (first show, a new size or screen density, the
+    // window shown again after it was minimised or covered): the surface is plain table
+    // green again and wants everything drawn anew.
     void surfaceCleared();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -42,6 +47,9 @@ private:
 
     QImage surface_;
     bool painting_ = false;
+    // An expose of the window asked for the whole table; the next paint clears it first.
+    bool exposed_ = false;
+    QPointer<QWindow> watchedWindow_;
 };
 
 }  // namespace tarvel

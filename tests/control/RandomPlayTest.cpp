@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <random>
 
+#include "EventRecorder.h"
 #include "Invariants.h"
 #include "ModelFixtures.h"
-#include "SurfaceRecorder.h"
 #include "TableController.h"
 #include "TableLayout.h"
 
@@ -62,9 +62,9 @@ TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
     int lossesSeen = 0;
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(seed);
-        test::SurfaceRecorder surface;
+        EventRecorder surface;
         TableController controller(surface, seed * 7919U);
-        controller.state().skin = 12;
+        controller.stateForSettings().skin = 12;
         RandomPlayer player(seed);
         for (int step = 0; step < kStepsPerSeed; ++step) {
             const test::Position before = test::positionOf(controller.state());

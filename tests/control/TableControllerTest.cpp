@@ -2,9 +2,9 @@
 // Clicks, the frame flash, New game and Undo as the window sees them.
 #include <gtest/gtest.h>
 
+#include "EventRecorder.h"
 #include "Invariants.h"
 #include "ModelFixtures.h"
-#include "SurfaceRecorder.h"
 #include "TableController.h"
 #include "TableLayout.h"
 
@@ -21,13 +21,13 @@ protected:
     // A hand-laid table: Row 0 holds an Ace that the empty Store takes, Row 1 a card that
     // nothing takes, the deck a few cards.
     void layOutSmallTable() {
-        GameState& state = controller.state();
-        state = test::emptyTable();
+        GameState state = test::emptyTable();
         lay(state, Row, 0, {"AD"});
         lay(state, Row, 1, {"9C"});
         lay(state, Outer, 2, {"5S"});
         lay(state, Inner, 2, {"KH", "6S"});
         test::stock(state, {"2D", "3D", "4D"});
+        controller.loadPosition(state);
     }
 
     void click(PileRef pile, MouseButton button = MouseButton::Left) {
@@ -41,7 +41,7 @@ protected:
         }
     }
 
-    test::SurfaceRecorder surface;
+    EventRecorder surface;
     TableController controller{surface, 314159};
 };
 
@@ -144,7 +144,9 @@ TEST_F(ControllerTest, SelectingDuringARefusalFlashTurnsItsSecondStepYellow) {
 
 TEST_F(ControllerTest, ASecondMoveDuringAFlashDoesNotRestartIt) {
     layOutSmallTable();
-    lay(controller.state(), Row, 3, {"2D"});
+    GameState withTwo = controller.state();
+    lay(withTwo, Row, 3, {"2D"});
+    controller.loadPosition(withTwo);
     click({Row, 0});
     click({Store, 0});
     ticks(1);
@@ -223,7 +225,7 @@ TEST_F(ControllerTest, UndoThatEmptiesTheSelectedPileEndsTheSelection) {
 }
 
 TEST_F(ControllerTest, TheWinIsAnnouncedAtTheNextClickWhichThenPlaysOn) {
-    controller.state() = test::allOnFoundations();
+    controller.loadPosition(test::allOnFoundations());
     click({Inner, 1});
     EXPECT_EQ(surface.take(), (Events{kWinMessage, "undo 0", "paint", "frame 0 1 1"}))
         << "the click selects Inner 1 of the new deal";
@@ -232,7 +234,7 @@ TEST_F(ControllerTest, TheWinIsAnnouncedAtTheNextClickWhichThenPlaysOn) {
 }
 
 TEST_F(ControllerTest, TheWinFollowedByADeckClickRunsTheDeckActionOnTheNewDeal) {
-    controller.state() = test::allOnFoundations();
+    controller.loadPosition(test::allOnFoundations());
     clickDeck();
     EXPECT_EQ(surface.take(), (Events{kWinMessage, "undo 0", "paint", "undo 1", "paint"}));
     EXPECT_EQ(test::deckSize(controller.state()), 55);

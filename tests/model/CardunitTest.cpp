@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Cardunit.h"
+#include "EventRecorder.h"
 #include "ModelFixtures.h"
 
 namespace tarvel {
 namespace {
 
 using test::card;
-using test::FeedbackRecorder;
 
 struct RandomCase {
     std::uint32_t seed;
@@ -60,7 +60,7 @@ TEST(Deck, ConstructionLaysTwoPacksInOrder) {
 
 TEST(Deck, TakeTopTakesFromTheHighestPresentSlot) {
     Deck deck;
-    FeedbackRecorder messages;
+    EventRecorder messages;
     const Card first = deck.takeTop(messages);
     const Card second = deck.takeTop(messages);
     EXPECT_TRUE(first.sameFace(card("KS")));
@@ -73,7 +73,7 @@ TEST(Deck, TakeTopTakesFromTheHighestPresentSlot) {
 
 TEST(Deck, ReturnedCardsFillTheLowerSlotOfTheirFaceFirst) {
     Deck deck;
-    FeedbackRecorder messages;
+    EventRecorder messages;
     // The hearts Ace lies in slots 26 and 78.
     deck.slots[26].present = false;
     deck.slots[78].present = false;
@@ -87,7 +87,7 @@ TEST(Deck, ReturnedCardsFillTheLowerSlotOfTheirFaceFirst) {
 
 TEST(Deck, ReturningAFaceWithoutAFreeSlotReportsAndChangesNothing) {
     Deck deck;
-    FeedbackRecorder messages;
+    EventRecorder messages;
     deck.slots[5].present = false;  // clubs 6: free, but not the face being returned
     const auto before = deck.slots;
     deck.returnCard(card("AH"), messages);
@@ -99,7 +99,7 @@ TEST(Deck, ReturningAFaceWithoutAFreeSlotReportsAndChangesNothing) {
 
 TEST(Deck, TakeTopOfAnEmptyDeckReportsAndReturnsSlotZero) {
     Deck deck;
-    FeedbackRecorder messages;
+    EventRecorder messages;
     for (Card& slot : deck.slots) {
         slot.present = false;
     }
@@ -126,7 +126,7 @@ TEST(Deck, HasCardsSeesAnySinglePresentSlot) {
 
 TEST(Deck, ShuffleRestoresAllCardsAndUsesTwoThousandNumbers) {
     Deck deck;
-    FeedbackRecorder messages;
+    EventRecorder messages;
     for (int i = 0; i < 30; ++i) {
         deck.takeTop(messages);
     }

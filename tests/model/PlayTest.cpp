@@ -2,6 +2,7 @@
 // Moves, deck actions through the five passes, and the win.
 #include <gtest/gtest.h>
 
+#include "EventRecorder.h"
 #include "Invariants.h"
 #include "ModelFixtures.h"
 #include "Play.h"
@@ -11,7 +12,6 @@ namespace {
 
 using test::deckSize;
 using test::faces;
-using test::FeedbackRecorder;
 using test::lay;
 using Events = std::vector<std::string>;
 
@@ -33,7 +33,7 @@ protected:
     }
 
     GameState state;
-    FeedbackRecorder window;
+    EventRecorder window;
 };
 
 TEST_F(DeckActionTest, FirstActionFeedsEveryRowPileFromTheTop) {
@@ -126,7 +126,7 @@ TEST(DeckAction, EmptyDeckAndRowStillUseUpAPass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passesLeft);
         GameState state = test::emptyTable();
-        FeedbackRecorder window;
+        EventRecorder window;
         state.passesLeft = c.passesLeft;
         EXPECT_EQ(deckAction(state, window), c.fed);
         EXPECT_EQ(state.passesLeft, c.passesLeft - 1);
@@ -137,7 +137,7 @@ TEST(DeckAction, EmptyDeckAndRowStillUseUpAPass) {
 
 TEST(DeckAction, GatheredCardsReturnToTheLowerFreeSlotOfTheirFace) {
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     state.passesLeft = 1;  // the gather is the last one, so nothing is fed afterwards
     lay(state, Row, 4, {"AH", "5D"});
     lay(state, Row, 0, {"AH"});
@@ -157,7 +157,7 @@ TEST(DeckAction, GatheredCardsReturnToTheLowerFreeSlotOfTheirFace) {
 
 TEST(DeckAction, DropsTheSelectionWithItsFrame) {
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     state.passesLeft = 1;
     lay(state, Row, 3, {"7C"});
     state.selection = {Row, 3};
@@ -170,7 +170,7 @@ TEST(DeckAction, DropsTheSelectionWithItsFrame) {
 
 TEST(DeckAction, LeavesTheMoveRecordAlone) {
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     test::stock(state, {"2C"});
     state.undoTo = {Inner, 1};
     state.undoFrom = {Outer, 1};
@@ -194,7 +194,7 @@ TEST(PerformMove, AdjustsTheCountersOfTheCrossPilesOnly) {
         {{Inner, 3}, {Outer, 3}, {1, 0, 0, 1, 0, 0, 0, 0}},
     };
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     lay(state, Outer, 2, {"6H"});
     lay(state, Inner, 1, {"KC"});
     lay(state, Row, 1, {"AD"});
@@ -212,7 +212,7 @@ TEST(PerformMove, AdjustsTheCountersOfTheCrossPilesOnly) {
 
 TEST(PerformMove, RecordsTheMoveAndAsksForTheFlash) {
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     lay(state, Row, 2, {"AS"});
     state.selection = {Row, 2};
     state.lastActionWasDeck = true;
@@ -237,6 +237,7 @@ TEST(CheckForWin, OnlyAnEmptyDeckAndEmptyPilesWin) {
     const Case cases[] = {
         {"all on the foundations", kNoPile, false, true},
         {"a card left on an Outer pile", {Outer, 1}, false, false},
+        {"a card left on an Inner pile", {Inner, 2}, false, false},
         {"a card left in the Store", {Store, 0}, false, false},
         {"a card left on a Row pile", {Row, 4}, false, false},
         {"a card left in the deck", kNoPile, true, false},
@@ -244,7 +245,7 @@ TEST(CheckForWin, OnlyAnEmptyDeckAndEmptyPilesWin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameState state = test::allOnFoundations();
-        FeedbackRecorder window;
+        EventRecorder window;
         if (c.extraCardOn.group != kNone) {
             topCard(state, Foundation, 0, false, window);
             pushCard(state, c.extraCardOn.group, c.extraCardOn.pile, Card(0, kAce));

@@ -2,6 +2,9 @@
 // Which single-card moves the rules allow.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ModelFixtures.h"
@@ -28,6 +31,7 @@ class MoveRules : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveRules, JudgeTheMove) {
     const MoveCase& c = GetParam();
+    SCOPED_TRACE(c.what);
     GameState state = test::emptyTable();
     for (const Laid& laid : c.table) {
         test::lay(state, laid.group, laid.pile, laid.cards);
@@ -95,14 +99,38 @@ const MoveCase kNeverCases[] = {
     {"onto a Row pile", {{Outer, 0, {"9D"}}, {Row, 3, {"8D"}}}, {Outer, 0}, {Row, 3}, false},
     {"from a selection that lost its cards", {{Foundation, 0, {"KS"}}}, {Row, 1}, {Foundation, 0},
      false},
+    {"from a foundation onto another that it would build down on",
+     {{Foundation, 0, {"KS", "QS"}}, {Foundation, 1, {"KS"}}}, {Foundation, 0}, {Foundation, 1},
+     false},
+    {"from a foundation onto an Outer pile that it would build up on",
+     {{Foundation, 0, {"KS", "QS", "JS", "10S"}}, {Outer, 1, {"9S"}}}, {Foundation, 0}, {Outer, 1},
+     false},
+    {"from a foundation onto the Store that it would build up on",
+     {{Foundation, 0, {"KS", "QS", "JS", "10S", "9S", "8S", "7S", "6S", "5S", "4S", "3S", "2S"}},
+      {Store, 0, {"AS"}}}, {Foundation, 0}, {Store, 0}, false},
 };
 
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Foundation, MoveRules, ::testing::ValuesIn(kFoundationCases));
-INSTANTIATE_TEST_SUITE_P(Outer, MoveRules, ::testing::ValuesIn(kOuterCases));
-INSTANTIATE_TEST_SUITE_P(Store, MoveRules, ::testing::ValuesIn(kStoreCases));
-INSTANTIATE_TEST_SUITE_P(Never, MoveRules, ::testing::ValuesIn(kNeverCases));
+// Each case named after what it shows, so that a failure names its case.
+std::string caseName(const ::testing::TestParamInfo<MoveCase>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char c : std::string_view(info.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Foundation, MoveRules, ::testing::ValuesIn(kFoundationCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Outer, MoveRules, ::testing::ValuesIn(kOuterCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Store, MoveRules, ::testing::ValuesIn(kStoreCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Never, MoveRules, ::testing::ValuesIn(kNeverCases), caseName);
 
 }  // namespace
 }  // namespace tarvel

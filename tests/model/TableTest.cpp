@@ -2,6 +2,7 @@
 // The deal and the pile operations.
 #include <gtest/gtest.h>
 
+#include "EventRecorder.h"
 #include "Invariants.h"
 #include "ModelFixtures.h"
 #include "Table.h"
@@ -13,7 +14,6 @@ using test::card;
 using test::deckSize;
 using test::emptyTable;
 using test::faces;
-using test::FeedbackRecorder;
 using test::lay;
 
 class DealTest : public ::testing::Test {
@@ -27,7 +27,7 @@ protected:
     }
 
     GameState state;
-    FeedbackRecorder messages;
+    EventRecorder messages;
     std::array<Card, kDeckSize> shuffled;
 };
 
@@ -90,7 +90,7 @@ TEST(PileOperations, TopImageIndexShowsTheTopFaceOrTheEmptyPlace) {
 
 TEST(PileOperations, TopCardKeepsOrRemoves) {
     GameState state = emptyTable();
-    FeedbackRecorder messages;
+    EventRecorder messages;
     lay(state, Store, 0, {"AD", "2D", "3D"});
     const Card kept = topCard(state, Store, 0, true, messages);
     EXPECT_TRUE(kept.sameFace(card("3D")));
@@ -125,7 +125,7 @@ TEST(PileOperations, PushCardOntoAFullPileTakesNothing) {
 
 TEST(PileOperations, TakingFromAnEmptyPileReportsAndRemovesNothing) {
     GameState state = emptyTable();
-    FeedbackRecorder messages;
+    EventRecorder messages;
     lay(state, Inner, 0, {"9D", "4S"});
     const Card fallback = topCard(state, Store, 0, false, messages);
     EXPECT_EQ(messages.messages(), std::vector<std::string>{kTextTakeFromEmptyPile});
@@ -135,7 +135,7 @@ TEST(PileOperations, TakingFromAnEmptyPileReportsAndRemovesNothing) {
 
 TEST(PileOperations, MovingFromAnEmptyPileReportsAndPutsNoCardOnTheTarget) {
     GameState state = emptyTable();
-    FeedbackRecorder messages;
+    EventRecorder messages;
     lay(state, Inner, 0, {"9D"});
     moveTop(state, Row, 3, Store, 0, messages);
     EXPECT_EQ(messages.messages(), std::vector<std::string>{kTextTakeFromEmptyPile});
@@ -158,7 +158,7 @@ TEST(PileOperations, DealFromDeckCountsFedPilesOnlyWhilePassesAreUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passesAtDeckAction);
         GameState state = emptyTable();
-        FeedbackRecorder messages;
+        EventRecorder messages;
         state.passesLeft = 3;
         state.passesAtDeckAction = c.passesAtDeckAction;
         state.lastRowDealt = -1;

@@ -2,6 +2,7 @@
 // Undo of a move, of a deck action that fed the Row, and of one that gathered it.
 #include <gtest/gtest.h>
 
+#include "EventRecorder.h"
 #include "Invariants.h"
 #include "ModelFixtures.h"
 #include "Play.h"
@@ -11,7 +12,6 @@ namespace tarvel {
 namespace {
 
 using test::faces;
-using test::FeedbackRecorder;
 using test::lay;
 using test::Position;
 using test::positionOf;
@@ -35,7 +35,7 @@ TEST(UndoMove, PutsTheCardBackAndTheCountersWithIt) {
     for (const MoveUndoCase& c : cases) {
         SCOPED_TRACE(c.what);
         GameState state = test::emptyTable();
-        FeedbackRecorder window;
+        EventRecorder window;
         lay(state, Inner, 2, {"3D", "9C"});
         lay(state, Inner, 1, {"KH"});
         lay(state, Row, 3, {"6S"});
@@ -81,7 +81,7 @@ protected:
     }
 
     GameState state;
-    FeedbackRecorder window;
+    EventRecorder window;
 };
 
 TEST_F(UndoDeckActionTest, UndoingAFeedTakesTheFedCardsBack) {
@@ -125,7 +125,7 @@ TEST(UndoGather, RestoresEachRowPileInItsFormerOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameState state = test::emptyTable();
-        FeedbackRecorder window;
+        EventRecorder window;
         state.passesLeft = c.passesLeft;
         for (std::size_t k = 0; k < c.row.size(); ++k) {
             lay(state, Row, static_cast<std::int32_t>(k), c.row[k]);
@@ -140,7 +140,7 @@ TEST(UndoGather, RestoresEachRowPileInItsFormerOrder) {
 
 TEST(UndoGather, TwoGathersInARowUndoToThePassBetween) {
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     state.passesLeft = 4;
     lay(state, Row, 0, {"8D"});
     deckAction(state, window);  // gathers the 8 and feeds it straight back to Row 0
@@ -156,7 +156,7 @@ TEST(UndoGather, TwoGathersInARowUndoToThePassBetween) {
 
 TEST(UndoFeed, AShortFeedIsTakenBackOnlyFromThePilesItFed) {
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     lay(state, Row, 0, {"2H"});
     lay(state, Row, 3, {"JC"});
     lay(state, Row, 4, {"QC", "4D"});
@@ -170,7 +170,7 @@ TEST(UndoFeed, AShortFeedIsTakenBackOnlyFromThePilesItFed) {
 
 TEST(UndoFeed, ADeckActionThatFedNothingUndoesToNothing) {
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     state.passesLeft = 0;
     test::stock(state, {"4H", "9S"});
     const Position before = positionOf(state);
@@ -185,7 +185,7 @@ TEST(UndoFeed, AFedCardWhoseTwinLeftFromALowerSlotComesBackThere) {
     // already on the table, the card fed from slot 82 is given back to slot 30: the deck
     // holds the same cards, in another slot.
     GameState state = test::emptyTable();
-    FeedbackRecorder window;
+    EventRecorder window;
     state.deck.slots[82].present = true;
     state.deck.slots[10].present = true;
     lay(state, Outer, 0, {"5H"});

@@ -26,6 +26,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "EventRecorder.h"
+
 using namespace std::string_view_literals;
 
 namespace tarvel {
@@ -42,12 +44,6 @@ const std::string kDefaultCaption = "Документ1 - Microsoft Word";
 
 const QString kCurrentKey = QStringLiteral("Ombrelux/Tarvel1.2.conf");
 const QString kOldKey = QStringLiteral("Pewterix/Tarvel1.0.conf");
-
-class RecordingSink : public MessageSink {
-public:
-    void showMessage(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-};
 
 enum class Message { Migration, FirstRun };
 
@@ -331,10 +327,10 @@ TEST_P(LoadTest, LoadsCarriesOverOrRaises) {
     const std::optional<QByteArray> currentBefore = contents(kCurrentKey);
 
     GameState state = staleState();
-    RecordingSink messages;
+    EventRecorder messages;
     const std::string error = loadError(state, messages);
 
-    expectMessages(messages.texts, c.messages);
+    expectMessages(messages.messages(), c.messages);
     EXPECT_FALSE(QFileInfo::exists(path(kOldKey)));
     if (!c.values) {
         EXPECT_EQ(error, c.error);
@@ -357,9 +353,9 @@ TEST_P(LoadTest, LoadsCarriesOverOrRaises) {
 
     startAfresh();
     GameState next = staleState();
-    RecordingSink nextMessages;
+    EventRecorder nextMessages;
     ASSERT_EQ(loadError(next, nextMessages), "");
-    EXPECT_TRUE(nextMessages.texts.empty());
+    EXPECT_TRUE(nextMessages.messages().empty());
     expectState(next, *c.values);
 }
 
@@ -405,9 +401,9 @@ TEST_P(BlockedFirstRunTest, RaisesAndWritesNothing) {
     const QStringList before = filesUnderHome();
 
     GameState state = staleState();
-    RecordingSink messages;
+    EventRecorder messages;
     EXPECT_EQ(loadError(state, messages), c.error);
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(filesUnderHome(), before);
     EXPECT_EQ(QFileInfo(obstacle).isDir(), c.obstacleIsFolder);
 }
@@ -420,16 +416,16 @@ TEST_F(SettingsStoreTest, FailedFirstRunKeepsTheCardBackOfVersion10ForTheNextSta
     put(QStringLiteral("Ombrelux"), "in the way");
 
     GameState state = staleState();
-    RecordingSink messages;
+    EventRecorder messages;
     EXPECT_EQ(loadError(state, messages), "Failed to create key SOFTWARE\\Ombrelux\\Tarvel1.2");
-    expectMessages(messages.texts, {Message::Migration});
+    expectMessages(messages.messages(), {Message::Migration});
     EXPECT_EQ(contents(kOldKey), QByteArray("[General]\nskin=7\n"));
 
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Ombrelux"))));
     GameState next = staleState();
-    RecordingSink nextMessages;
+    EventRecorder nextMessages;
     ASSERT_EQ(loadError(next, nextMessages), "");
-    expectMessages(nextMessages.texts, {Message::Migration, Message::FirstRun});
+    expectMessages(nextMessages.messages(), {Message::Migration, Message::FirstRun});
     expectState(next, firstRunWithSkin(7));
     EXPECT_FALSE(QFileInfo::exists(path(kOldKey)));
 }
@@ -438,7 +434,7 @@ TEST_F(SettingsStoreTest, FailedFirstRunKeepsTheCardBackOfVersion10ForTheNextSta
 
 TEST_F(SettingsStoreTest, SaveWritesPlainIntegersThatTheNextStartReads) {
     GameState state = staleState();
-    RecordingSink messages;
+    EventRecorder messages;
     ASSERT_EQ(loadError(state, messages), "");
 
     ASSERT_EQ(saveError(state, 25, true, 0, "Книга1"), "");
@@ -461,9 +457,9 @@ TEST_F(SettingsStoreTest, SaveWritesPlainIntegersThatTheNextStartReads) {
 
     startAfresh();
     GameState next = staleState();
-    RecordingSink nextMessages;
+    EventRecorder nextMessages;
     ASSERT_EQ(loadError(next, nextMessages), "");
-    EXPECT_TRUE(nextMessages.texts.empty());
+    EXPECT_TRUE(nextMessages.messages().empty());
     expectState(next, {5, false, -1, kDefaultCaption});
 }
 
@@ -503,9 +499,9 @@ TEST_P(CaptionTest, SurvivesSaveAndLoad) {
 
     startAfresh();
     GameState next = staleState();
-    RecordingSink messages;
+    EventRecorder messages;
     ASSERT_EQ(loadError(next, messages), "");
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.messages().empty());
     expectState(next, {3, true, 5, std::string(c.loaded)});
 }
 
@@ -534,9 +530,9 @@ TEST_F(SettingsStoreTest, SaveOverADamagedFileSucceeds) {
 
     startAfresh();
     GameState next = staleState();
-    RecordingSink messages;
+    EventRecorder messages;
     ASSERT_EQ(loadError(next, messages), "");
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.messages().empty());
     expectState(next, {6, true, 3, "new"});
 }
 
@@ -563,7 +559,7 @@ TEST_F(SettingsStoreTest, NothingButTheKeyFileIsWritten) {
     put(QStringLiteral("Pewterix/Tarvel0.9.conf"), "[General]\nskin=1\n");
 
     GameState state = staleState();
-    RecordingSink messages;
+    EventRecorder messages;
     ASSERT_EQ(loadError(state, messages), "");
     ASSERT_EQ(saveError(state, 2, true, 4, "Блокнот"), "");
 

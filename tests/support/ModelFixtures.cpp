@@ -139,14 +139,4 @@ void fillDeckWithTheRest(GameState& state) {
     }
 }
 
-std::vector<std::string> FeedbackRecorder::messages() const {
-    std::vector<std::string> result;
-    for (const std::string& event : events) {
-        if (event.starts_with("message ")) {
-            result.push_back(event.substr(8));
-        }
-    }
-    return result;
-}
-
 }  // namespace tarvel::test

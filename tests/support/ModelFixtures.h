@@ -49,25 +49,4 @@ void stock(GameState& state, const std::vector<std::string_view>& names);
 // All the cards not on a pile go back into the deck: the state then holds all 104.
 void fillDeckWithTheRest(GameState& state);
 
-// Records what the play actions ask of the window, one text per request.
-class FeedbackRecorder : public PlayFeedback {
-public:
-    void showMessage(std::string_view text) override {
-        events.push_back("message " + std::string(text));
-    }
-    void drawFrame(PileRef pile, HighlightKind kind) override {
-        events.push_back("frame " + std::to_string(pile.group) + " " + std::to_string(pile.pile) +
-                         " " + std::to_string(kind));
-    }
-    void startFlash() override { events.push_back("flash"); }
-    void paintTable() override { events.push_back("paint"); }
-    void setUndoAvailable(bool available) override {
-        events.push_back(available ? "undo 1" : "undo 0");
-    }
-
-    std::vector<std::string> messages() const;
-
-    std::vector<std::string> events;
-};
-
 }  // namespace tarvel::test

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "UAbout.h"
+#include "WindowFixtures.h"
 
 namespace tarvel {
 namespace {
@@ -187,12 +188,12 @@ TEST_F(AboutBoxTest, OkHasTheFocusEscDoesNotCloseEnterDoes) {
     QTest::keyClick(ok, Qt::Key_Return);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(box->result(), QDialog::Accepted);
-    QTRY_VERIFY(box.isNull());
+    EXPECT_TRUE(test::eventually([this] { return box.isNull(); })) << "deleted on closing";
 }
 
 TEST_F(AboutBoxTest, TheCloseBoxClosesAndDeletesIt) {
     box->close();
-    QTRY_VERIFY(box.isNull());
+    EXPECT_TRUE(test::eventually([this] { return box.isNull(); })) << "deleted on closing";
 }
 
 // Each picture is drawn for the screen's pixel ratio straight from its source, not scaled up

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "AppIdentity.h"
+#include "EventRecorder.h"
 #include "Help.h"
 #include "HelpWindow.h"
 #include "MainUnit.h"
@@ -244,7 +245,7 @@ TEST_F(HelpTest, OneWindowServesEveryRequestAndOutlivesTheDialogThatAskedForIt) 
 // still open once Esc has closed the dialog.
 TEST_F(HelpTest, TheSettingsHelpStaysReadableWithTheDialogAndAfterIt) {
     test::PrivateSettings settings(test::kPlainSettings);
-    test::MessageRecorder messages;
+    EventRecorder messages;
     TfrmMain window(messages, test::gIdentity, 11);
     window.createSettingsDialog();
     window.show();

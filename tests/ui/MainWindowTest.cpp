@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "EventRecorder.h"
 #include "Invariants.h"
 #include "MainUnit.h"
 #include "ModelFixtures.h"
@@ -72,14 +74,33 @@ protected:
 
     // Lays out a small table by hand and shows it.
     void layOut(const std::function<void(GameState&)>& lay) {
-        GameState& state = window->controller().state();
-        const std::int32_t skin = state.skin;
-        state = test::emptyTable();
-        state.skin = skin;
+        GameState state = test::emptyTable();
+        state.skin = window->controller().state().skin;
         lay(state);
         test::fillDeckWithTheRest(state);
         ASSERT_EQ(findInconsistency(state), "");
+        window->controller().loadPosition(state);
         window->controller().paintTable();
+    }
+
+    // What the player sees of the table is the surface: the widget's own rendering equals it
+    // pixel for pixel, but under the controls that lie on the table.
+    void expectWidgetShowsTheSurface() {
+        TableCanvas& canvas = window->canvas();
+        const qreal ratio = canvas.surface().devicePixelRatio();
+        QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage surface = canvas.surface().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.devicePixelRatio(), ratio);
+        ASSERT_EQ(shown.size(), surface.size());
+        for (const QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect covered(control->geometry().topLeft() * ratio,
+                                control->geometry().size() * ratio);
+            for (QImage* image : {&shown, &surface}) {
+                image->setDevicePixelRatio(1);
+                QPainter(image).fillRect(covered, Qt::black);
+            }
+        }
+        EXPECT_TRUE(shown == surface);
     }
 
     QStringList counterTexts() const {
@@ -91,7 +112,7 @@ protected:
     }
 
     test::PrivateSettings settings{test::kPlainSettings};
-    test::MessageRecorder messages;
+    EventRecorder messages;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -112,7 +133,7 @@ TEST_F(MainWindowTest, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
     EXPECT_TRUE(test::showsPicture(surface, topImageIndex(state, Outer, 3), originOf({Outer, 3})));
     EXPECT_EQ(pixel(10, 300), kGreen);
     EXPECT_FALSE(window->undoAction().isEnabled());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(MainWindowTest, TheLayoutFitsTheClientArea) {
@@ -182,7 +203,7 @@ TEST_F(MainWindowTest, ReleasesOverTheCountersAndTheStoreCaptionAreNotTableClick
             EXPECT_TRUE(window->canvas().surface() == before);
         }
     }
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(messages.messages().empty());
     // and a release on the table itself still is a click
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
                       window->canvas().mapTo(window.get(), QPoint(300, 500)));
@@ -236,6 +257,17 @@ TEST_F(MainWindowTest, ButtonsOtherThanTheThreeAreNoClicks) {
     expectFrame({Row, 0}, kGreen);
 }
 
+TEST_F(MainWindowTest, TheWidgetShowsTheSurfaceAtThePixelRatio) {
+    expectWidgetShowsTheSurface();
+    layOut([](GameState& state) { test::lay(state, Row, 1, {"9C"}); });
+    click({Row, 1});
+    expectFrame({Row, 1}, kYellow);
+    expectWidgetShowsTheSurface();
+    click({Outer, 2});
+    expectFrame({Outer, 2}, kRed);
+    expectWidgetShowsTheSurface();
+}
+
 TEST_F(MainWindowTest, ARefusedMoveFlashesRedAndTheTimerErasesIt) {
     layOut([](GameState& state) { test::lay(state, Row, 1, {"9C"}); });
     const test::Position before = test::positionOf(window->controller().state());
@@ -244,7 +276,7 @@ TEST_F(MainWindowTest, ARefusedMoveFlashesRedAndTheTimerErasesIt) {
     expectFrame({Outer, 2}, kRed);
     expectFrame({Row, 1}, kGreen);
     EXPECT_TRUE(window->controller().timerActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->controller().timerActive(), 2000);
+    ASSERT_TRUE(test::eventually([&] { return !window->controller().timerActive(); }, 2000));
     expectFrame({Outer, 2}, kGreen);
     EXPECT_EQ(test::positionOf(window->controller().state()), before);
     EXPECT_FALSE(window->undoAction().isEnabled());
@@ -263,7 +295,7 @@ TEST_F(MainWindowTest, AnAcceptedMoveFlashesYellowAndUpdatesTheCounters) {
     EXPECT_EQ(counterTexts(), (QStringList{"2", "0", "0", "0", "1", "0", "0", "0"}));
     EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 6, originOf({Outer, 0})));
     EXPECT_TRUE(window->undoAction().isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->controller().timerActive(), 2000);
+    ASSERT_TRUE(test::eventually([&] { return !window->controller().timerActive(); }, 2000));
     expectFrame({Outer, 0}, kGreen);
 }
 
@@ -288,10 +320,11 @@ TEST_F(MainWindowTest, AWholeRepaintClearsLeftoverFramesAndRedrawsTheSelection) 
 }
 
 TEST_F(MainWindowTest, AnEmptyDeckShowsTheEmptyDeckPicture) {
-    layOut([](GameState&) {});
-    for (Card& slot : window->controller().state().deck.slots) {
+    GameState emptied = window->controller().state();
+    for (Card& slot : emptied.deck.slots) {
         slot.present = false;
     }
+    window->controller().loadPosition(emptied);
     window->controller().paintTable();
     EXPECT_TRUE(test::showsPicture(window->canvas().surface(), emptyDeckImage(), QPoint(24, 10)));
 }
@@ -374,14 +407,14 @@ TEST_F(MainWindowTest, CtrlAOpensAFreshAboutBoxEachTime) {
     answerer.start();
     QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 1U);
-    QTRY_VERIFY(boxes[0].isNull());
+    EXPECT_TRUE(test::eventually([&] { return boxes[0].isNull(); })) << "deleted on closing";
     QTest::mouseRelease(&window->canvas(), Qt::LeftButton, {}, QPoint(700, 500));
     // The offscreen platform has no window manager to give the activation back.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 2U);
-    QTRY_VERIFY(boxes[1].isNull());
+    EXPECT_TRUE(test::eventually([&] { return boxes[1].isNull(); }));
     const QColor blue(0, 0, 255);
     EXPECT_EQ(linkColours, (std::vector<QColor>{blue, blue, kRed, blue, blue}));
 }
@@ -390,8 +423,9 @@ TEST_F(MainWindowTest, CtrlAOpensAFreshAboutBoxEachTime) {
 // deck is clicked when none is left, until the fifth pass is used up.
 TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
     int clicks = 0;
-    while (messages.texts.empty() && clicks < 5000) {
-        GameState& state = window->controller().state();
+    while (messages.messages().empty() && clicks < 5000) {
+        // A copy to ask the rules with: a selection is tried on it for each source.
+        GameState state = window->controller().state();
         bool moved = false;
         for (const HitRow& source : hitTable) {
             if (moved || source.pile.group == Foundation ||
@@ -401,11 +435,9 @@ TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
             // Moves onto Outer piles are left out: two of them can pass a card to and fro
             // for ever.
             for (const HitRow& target : hitTable) {
-                const PileRef selection = state.selection;
                 state.selection = source.pile;
                 const bool legal = target.pile != source.pile && target.pile.group != Outer &&
                                    isLegalMove(state, target.pile.group, target.pile.pile);
-                state.selection = selection;
                 if (legal) {
                     click(source.pile);
                     click(target.pile);
@@ -421,7 +453,7 @@ TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
         }
         ASSERT_EQ(findInconsistency(window->controller().state()), "");
     }
-    EXPECT_EQ(messages.texts, std::vector<std::string>{kTextLoss});
+    EXPECT_EQ(messages.messages(), std::vector<std::string>{kTextLoss});
     EXPECT_GT(clicks, 134) << "at least five passes of deck clicks";
     EXPECT_EQ(window->controller().state().passesLeft, 0);
     QStringList counts;

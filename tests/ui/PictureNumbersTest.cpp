@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Cardunit.h"
-#include "MessageSink.h"
+#include "EventRecorder.h"
 #include "Table.h"
 
 namespace tarvel {
@@ -53,18 +53,14 @@ TEST(PictureNumbers, MarkersAndBacks) {
     EXPECT_FALSE(isPicture(-1));
 }
 
-class NoMessages : public MessageSink {
-public:
-    void showMessage(std::string_view text) override { ADD_FAILURE() << text; }
-};
-
 TEST(PictureNumbers, PileShowsItsTopCardThenTheEmptyMarker) {
     GameState state;
-    NoMessages messages;
+    EventRecorder messages;
     pushCard(state, Store, 0, Card(2, 11));  // the hearts Queen
     EXPECT_EQ(topImageIndex(state, Store, 0), 37);
     topCard(state, Store, 0, false, messages);
     EXPECT_EQ(topImageIndex(state, Store, 0), emptyPileImage());
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 }  // namespace

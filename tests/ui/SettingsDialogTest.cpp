@@ -18,6 +18,7 @@
 #include "AppIdentity.h"
 #include "CardImages.h"
 #include "DialogControls.h"
+#include "EventRecorder.h"
 #include "MainUnit.h"
 #include "PictureNumbers.h"
 #include "SettingsUnit.h"
@@ -96,7 +97,7 @@ protected:
         EXPECT_FALSE(dialog->isVisible());
     }
 
-    GameState& state() { return window->controller().state(); }
+    const GameState& state() const { return window->controller().state(); }
 
     static bool iconIs(const QIcon& icon, const char* name) {
         return icon.cacheKey() == loadIcon(QString::fromLatin1(name)).cacheKey();
@@ -146,7 +147,7 @@ protected:
     }
 
     std::unique_ptr<test::PrivateSettings> settings;
-    test::MessageRecorder messages;
+    EventRecorder messages;
     std::unique_ptr<TfrmMain> window;
     TfrmSettings* dialog = nullptr;
 };
@@ -449,7 +450,7 @@ TEST_F(SettingsDialogTest, AFailedSaveShowsTheErrorAndStillClosesWithOk) {
 
 TEST_F(SettingsDialogTest, AFirstRunOffersWordUnderTheGamesTitleWhileOpen) {
     start("");
-    ASSERT_EQ(messages.texts.size(), 1U) << "the first-run message";
+    ASSERT_EQ(messages.messages().size(), 1U) << "the first-run message";
     expectIdentity(kGameTitle, "MAINICON");
     whileOpen([&] {
         EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "WORDDOC"));
@@ -636,12 +637,12 @@ TEST_F(SettingsDialogTest, WhileTheDialogIsOpenTheEventsOnlyNoteTheMinimising) {
 TEST_F(SettingsDialogTest, MinimisingTheWindowDisguisesItsTitleUntilItIsRestored) {
     start(kDisguised);
     window->showMinimized();
-    QTRY_VERIFY(window->isMinimized());
+    ASSERT_TRUE(test::eventually([&] { return window->isMinimized(); }));
     EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Мой отчёт"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Мой отчёт"));
     EXPECT_EQ(window->windowIconText(), QStringLiteral("Мой отчёт"));
     window->showNormal();
-    QTRY_VERIFY(!window->isMinimized());
+    ASSERT_TRUE(test::eventually([&] { return !window->isMinimized(); }));
     expectIdentity(kGameTitle, "MAINICON");
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include "CardImages.h"
 #include "HelpWindow.h"
@@ -62,6 +63,10 @@ BoxAnswerer::BoxAnswerer(std::function<void()> seen) : seen_(std::move(seen)) {
         }
     });
     timer_.start();
+}
+
+bool eventually(const std::function<bool()>& condition, int timeoutMs) {
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 bool showsPicture(const QImage& surface, int picture, QPoint origin) {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "AppIdentity.h"
-#include "MessageSink.h"
 
 namespace tarvel {
 class HelpWindow;
@@ -34,12 +33,6 @@ extern AppIdentity gIdentity;
 inline const QColor kGreen(0, 128, 0);
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kRed(255, 0, 0);
-
-class MessageRecorder : public MessageSink {
-public:
-    void showMessage(std::string_view text) override { texts.emplace_back(text); }
-    std::vector<std::string> texts;
-};
 
 // Points HOME and XDG_CONFIG_HOME at a fresh folder for as long as it lives, with the given
 // settings file (none for an empty text).
@@ -79,6 +72,10 @@ private:
 
 inline const QByteArray kPlainSettings =
     "[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n";
+
+// Waits, handling events, until the condition holds, up to the timeout; whether it came to
+// hold. (Qt Test's QTRY_ macros report to Qt Test, which a GoogleTest run never hears of.)
+bool eventually(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Whether the surface shows exactly this picture at this place.
 bool showsPicture(const QImage& surface, int picture, QPoint origin);

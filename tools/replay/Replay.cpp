@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EventRecorder.h"
 #include "TableController.h"
 
 namespace tarvel {
@@ -24,34 +25,20 @@ namespace {
 
 constexpr std::uint32_t kReplaySkin = 12;
 
-// Writes every request of the controller as one line of text.
-class RecordingSurface : public TableSurface {
-public:
-    explicit RecordingSurface(std::ostream& out) : out_(out) {}
-
-    void paintTable(const GameState&) override { out_ << "paint\n"; }
-    void drawFrame(PileRef pile, HighlightKind kind) override {
-        out_ << "frame " << pile.group << ' ' << pile.pile << ' ' << static_cast<int>(kind) << '\n';
-    }
-    void setTimerActive(bool active) override { out_ << (active ? "timer on\n" : "timer off\n"); }
-    void setUndoAvailable(bool available) override {
-        out_ << "undo " << (available ? 1 : 0) << '\n';
-    }
-    void showMessage(std::string_view text) override {
-        out_ << "message ";
-        for (const char c : text) {
+// Prints the recorded requests, one line each; a message's line breaks are written as "\n"
+// so that each stays on its line.
+void printEvents(std::vector<std::string> events, std::ostream& out) {
+    for (const std::string& event : events) {
+        for (const char c : event) {
             if (c == '\n') {
-                out_ << "\\n";
+                out << "\\n";
             } else {
-                out_ << c;
+                out << c;
             }
         }
-        out_ << '\n';
+        out << '\n';
     }
-
-private:
-    std::ostream& out_;
-};
+}
 
 void dumpState(const GameState& state, bool undoAvailable, bool timerActive, std::ostream& out) {
     out << "deck";
@@ -169,9 +156,15 @@ const Command& findCommand(const std::vector<std::string_view>& words) {
 
 class Session {
 public:
-    explicit Session(std::ostream& out) : out_(out), surface_(out) {}
+    explicit Session(std::ostream& out) : out_(out) {}
 
     void run(const std::vector<std::string_view>& words) {
+        perform(words);
+        printEvents(surface_.take(), out_);
+    }
+
+private:
+    void perform(const std::vector<std::string_view>& words) {
         const Command& command = findCommand(words);
         if (command.name == "start") {
             start(parseNumber<std::uint32_t>(words[1], 0, std::numeric_limits<std::uint32_t>::max(),
@@ -197,11 +190,10 @@ public:
         }
     }
 
-private:
     void start(std::uint32_t seed) {
         controller_.reset();
         controller_ = std::make_unique<TableController>(surface_, seed);
-        controller_->state().skin = kReplaySkin;
+        controller_->stateForSettings().skin = kReplaySkin;
     }
 
     void click(const std::vector<std::string_view>& words) {
@@ -214,7 +206,7 @@ private:
     }
 
     std::ostream& out_;
-    RecordingSurface surface_;
+    EventRecorder surface_;
     std::unique_ptr<TableController> controller_;
 };
 
