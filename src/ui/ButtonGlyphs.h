@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
 
 namespace tarvel {
 
 enum class ButtonGlyph { Ok, Cancel, Help };
+
+// The size the glyphs are drawn for, and the size a button shows them at.
+inline constexpr QSize kButtonGlyphSize(18, 18);
 
 // The help glyph has an image of its own for a disabled button; the others let the style
 // grey them.

@@ -45,13 +45,16 @@ QImage CardImages::renderImage(std::int32_t picture, qreal ratio) {
     // table green underneath is what a stray transparent pixel would show anyway.
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(kTableGreen);
-    image.setDevicePixelRatio(ratio);
     QSvgRenderer renderer(QStringLiteral(":/cards/%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
     if (renderer.isValid()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        // Scaled here rather than through the image's pixel ratio, which a painter leaves
+        // aside below 1: the help draws the cards smaller than on the table.
+        painter.scale(ratio, ratio);
         renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
     }
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "AppIdentity.h"
+#include "HelpWindow.h"
 
 namespace tarvel {
 
@@ -15,8 +16,7 @@ QString helpFilePath() {
 
 void showHelpTopic(AppIdentity& identity, const QString& topic) {
     identity.setHelpFile(helpFilePath());
-    // The help window comes with the help viewer (issue #9).
-    Q_UNUSED(topic);
+    HelpWindow::instance().showTopic(identity.helpFile(), topic);
 }
 
 }  // namespace tarvel

@@ -20,11 +20,13 @@
 #include "Colours.h"
 #include "DisguiseProgram.h"
 #include "Fonts.h"
+#include "Help.h"
 #include "PictureNumbers.h"
 #include "SettingsStore.h"
 #include "SettingsUnit.h"
 #include "TableCanvas.h"
 #include "TableLayout.h"
+#include "UAbout.h"
 #include "WidgetLook.h"
 #include "X11Desktop.h"
 
@@ -232,10 +234,12 @@ void TfrmMain::buildMenu() {
     mnuSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Справка"));
-    mnuRules = mnuHelp->addAction(QStringLiteral("Пр&авила игры..."));
+    mnuRules =
+        mnuHelp->addAction(QStringLiteral("Пр&авила игры..."), this, &TfrmMain::mnuRulesClick);
     mnuRules->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHelp->addSeparator();
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&О программе..."));
+    mnuAbout =
+        mnuHelp->addAction(QStringLiteral("&О программе..."), this, &TfrmMain::mnuAboutClick);
     mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
@@ -318,6 +322,16 @@ void TfrmMain::mnuUndoClick() {
 
 void TfrmMain::mnuSettingsClick() {
     frmSettings->exec();
+}
+
+void TfrmMain::mnuRulesClick() {
+    showHelpTopic(identity_, kRulesTopic);
+}
+
+// A fresh box each time, which deletes itself once closed; what it answers is of no interest.
+void TfrmMain::mnuAboutClick() {
+    auto* frmAbout = new TfrmAbout(this);
+    frmAbout->exec();
 }
 
 void TfrmMain::applicationStateChanged(Qt::ApplicationState state) {

@@ -72,6 +72,8 @@ private:
     void mnuExitClick();
     void mnuUndoClick();
     void mnuSettingsClick();
+    void mnuRulesClick();
+    void mnuAboutClick();
     void applicationStateChanged(Qt::ApplicationState state);
 
     // TableSurface

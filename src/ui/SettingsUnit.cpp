@@ -191,7 +191,7 @@ void TfrmSettings::buildButtons() {
         place(new QPushButton(buttonGlyph(ButtonGlyph::Help), QStringLiteral("&Помощь"), this),
               "btnHelp", {286, 232, 83, 25});
     for (QPushButton* button : {btnOK_, BitBtn2_, btnHelp_}) {
-        button->setIconSize(QSize(18, 18));
+        button->setIconSize(kButtonGlyphSize);
     }
     connect(btnOK_, &QPushButton::clicked, this, &TfrmSettings::pressOK);
     connect(BitBtn2_, &QPushButton::clicked, this, [this] {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "EventRecorder.h"
 #include "Invariants.h"
@@ -18,6 +22,7 @@
 #include "Rules.h"
 #include "TableCanvas.h"
 #include "TableLayout.h"
+#include "UAbout.h"
 #include "WindowFixtures.h"
 
 namespace tarvel {
@@ -370,6 +375,48 @@ TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
     }
     EXPECT_EQ(items, (QStringList{"&Новая игра|Ctrl+N", "-", "В&ыход|F10", "Пр&авила игры...|F1",
                                   "-", "&О программе...|Ctrl+A"}));
+}
+
+// Whatever happened in one About box, the next is a new one: the first was deleted on closing.
+TEST_F(MainWindowTest, CtrlAOpensAFreshAboutBoxEachTime) {
+    std::vector<QPointer<TfrmAbout>> boxes;
+    std::vector<QColor> linkColours;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+        if (box == nullptr || (!boxes.empty() && boxes.back() == box)) {
+            return;
+        }
+        boxes.emplace_back(box);
+        auto* home = box->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* mail = box->findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_TRUE(home != nullptr && mail != nullptr);
+        linkColours.push_back(home->palette().color(QPalette::WindowText));
+        linkColours.push_back(mail->palette().color(QPalette::WindowText));
+        if (boxes.size() == 1) {
+            // Left red: the button is held while the box goes by its close box.
+            QTest::mousePress(home, Qt::LeftButton, {}, QPoint(5, 5));
+            linkColours.push_back(home->palette().color(QPalette::WindowText));
+            box->close();
+        } else {
+            QTest::keyClick(box->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                            Qt::Key_Return);
+        }
+    });
+    answerer.start();
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_TRUE(test::eventually([&] { return boxes[0].isNull(); })) << "deleted on closing";
+    QTest::mouseRelease(&window->canvas(), Qt::LeftButton, {}, QPoint(700, 500));
+    // The offscreen platform has no window manager to give the activation back.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_TRUE(test::eventually([&] { return boxes[1].isNull(); }));
+    const QColor blue(0, 0, 255);
+    EXPECT_EQ(linkColours, (std::vector<QColor>{blue, blue, kRed, blue, blue}));
 }
 
 // Plays one game through the window with the mouse: every legal move found is made, and the

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+#include "Help.h"
+#include "HelpWindow.h"
 #include "MainUnit.h"
 #include "MessageBoxes.h"
 #include "TarvelApplication.h"
@@ -38,6 +40,39 @@ TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Пасьянс \"Тарвель\""));
     EXPECT_EQ(test::gIdentity.helpFile(), QString());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.ombrelux.Tarvel"));
+}
+
+// Only plain F1 asks for help in the main window, and the help window it opens neither keeps the
+// program running nor outlives it.
+TEST(Startup, TheHelpFileSettingStaysEmptyUntilF1AsksForTheRules) {
+    test::PrivateSettings settings(test::kPlainSettings);
+    test::gIdentity.setHelpFile(QStringLiteral("stale.hlp"));
+    QString atStart;
+    QString afterOtherKeys;
+    bool helpAfterOtherKeys = true;
+    QString topic;
+    const int code = runTarvel(app(), test::gIdentity, 5, [&](TfrmMain& window) {
+        QTimer::singleShot(0, &window, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            atStart = test::gIdentity.helpFile();
+            QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
+            QTest::keyClick(&window, Qt::Key_F1, Qt::ControlModifier);
+            afterOtherKeys = test::gIdentity.helpFile();
+            helpAfterOtherKeys = test::existingHelpWindow() != nullptr;
+            QTest::keyClick(&window, Qt::Key_F1);
+            if (const HelpWindow* help = test::existingHelpWindow(); help && help->isVisible()) {
+                topic = help->topic();
+            }
+            window.close();
+        });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(atStart, QString());
+    EXPECT_EQ(afterOtherKeys, QString());
+    EXPECT_FALSE(helpAfterOtherKeys) << "Shift+F1 and Ctrl+F1 open no help";
+    EXPECT_EQ(topic, kRulesTopic);
+    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath());
+    EXPECT_EQ(test::existingHelpWindow(), nullptr) << "the help window ends with the program";
 }
 
 TEST(Startup, ClosingTheWindowEndsTheProgram) {

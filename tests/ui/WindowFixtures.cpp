@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "CardImages.h"
+#include "HelpWindow.h"
 
 namespace tarvel::test {
 
@@ -76,6 +77,15 @@ bool showsPicture(const QImage& surface, int picture, QPoint origin) {
     const QImage shown =
         surface.copy(QRect(device, expected.size())).convertToFormat(QImage::Format_RGB32);
     return shown == expected;
+}
+
+HelpWindow* existingHelpWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HelpWindow*>(widget)) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace tarvel::test

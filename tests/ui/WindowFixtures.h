@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared pieces of the window tests: a private settings folder, a message recorder and
-// pixel helpers.
+// Shared pieces of the window tests: a private settings folder, a message recorder, pixel
+// helpers and the help window.
 #pragma once
 
 #include <QColor>
@@ -11,10 +11,20 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AppIdentity.h"
+
+namespace tarvel {
+class HelpWindow;
+}
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace tarvel::test {
 
@@ -69,5 +79,8 @@ bool eventually(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Whether the surface shows exactly this picture at this place.
 bool showsPicture(const QImage& surface, int picture, QPoint origin);
+
+// The program's help window, or null while no help has been asked for.
+HelpWindow* existingHelpWindow();
 
 }  // namespace tarvel::test

@@ -13,8 +13,10 @@ needs() {
 # start_display [wm]: Xvfb on a free display, and openbox on it with "wm".
 start_display() {
   work=$(mktemp -d)
-  # Xvfb picks a free display itself and writes its number once it accepts connections.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number once it accepts connections. It
+  # does not reset when its last client goes, so a program started just as another ends
+  # finds it ready.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb ${wm_pid:-} 2>/dev/null; rm -rf "$work"' EXIT
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done

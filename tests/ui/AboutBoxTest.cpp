@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box: its layout and credits, the two links, and how it closes.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "UAbout.h"
+#include "WindowFixtures.h"
+
+namespace tarvel {
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box = new TfrmAbout(
+            nullptr, [this](const QUrl& link) { opened << link.toString(QUrl::FullyEncoded); });
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    }
+
+    void TearDown() override { delete box; }
+
+    template <typename T>
+    T* child(const char* name) const {
+        T* found = box->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static QColor colourOf(const QLabel* label) {
+        return label->palette().color(QPalette::WindowText);
+    }
+
+    QStringList opened;
+    QPointer<TfrmAbout> box;
+};
+
+TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(box->size(), QSize(366, 324));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "no resizing";
+    EXPECT_FALSE(box->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
+
+    const struct {
+        const char* name;
+        QRect geometry;
+    } fixed[] = {
+        {"Image1", {5, 5, 80, 310}},
+        {"Image2", {148, 8, 140, 50}},
+        {"Memo1", {90, 64, 271, 193}},
+        {"BitBtn1", {175, 293, 96, 25}},
+    };
+    for (const auto& control : fixed) {
+        EXPECT_EQ(child<QWidget>(control.name)->geometry(), control.geometry) << control.name;
+    }
+    // The labels keep their places; they are only as wide as their texts need, at least the
+    // form's width, and all stay inside the box.
+    const struct {
+        const char* name;
+        QRect least;
+        const char* text;
+    } labels[] = {
+        {"Label3", {176, 262, 30, 13}, "e-mail:"},
+        {"Label2", {211, 262, 57, 13}, "tarvel@ombrelux.example.org"},
+        {"Label4", {151, 275, 56, 13}, "home page:"},
+        {"Label1", {211, 275, 78, 13}, "ombrelux.example.org"},
+    };
+    for (const auto& control : labels) {
+        const QLabel* label = child<QLabel>(control.name);
+        EXPECT_EQ(label->text(), QString::fromLatin1(control.text)) << control.name;
+        EXPECT_EQ(label->pos(), control.least.topLeft()) << control.name;
+        EXPECT_GE(label->width(), control.least.width()) << control.name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << control.name << " cuts its text";
+        EXPECT_TRUE(box->rect().contains(label->geometry())) << control.name;
+    }
+    EXPECT_EQ(colourOf(child<QLabel>("Label1")), kBlue);
+    EXPECT_EQ(colourOf(child<QLabel>("Label2")), kBlue);
+
+    const auto* memo = child<QTextEdit>("Memo1");
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->lineWrapMode(), QTextEdit::WidgetWidth);
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+            << block.text().toStdString();
+    }
+}
+
+TEST_F(AboutBoxTest, TheCreditsHaveThirtySixLinesWithTheFixedTexts) {
+    const QStringList lines = child<QTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 36);
+    const std::map<int, QString> fixed = {
+        {1, "-=~~~~~~~~~~~~~~~~=-"},
+        {2, "-=~Пасьянс «Тарвель»~=-"},
+        {3, "-=~       Версия 1.2       ~=-"},
+        {4, "-=~~~~~~~~~~~~~~~~=-"},
+        {5, ""},
+        {6, "*Программирование:*"},
+        {8, ""},
+        {9, "*Правила игры:*"},
+        {11, ""},
+        {12, "*Идейный источник:*"},
+        {14, ""},
+        {15, "*Оформление:*"},
+        {18, ""},
+        {19, "*Благодарности:*"},
+        {23, ""},
+        {24, "*Авторские права:*"},
+        {29, ""},
+        {30, "Пожелания, советы, замечания, добрые слова, "},
+        {31, "мат и т. д. присылайте на мой e-mail."},
+        {32, ""},
+        {33, "Ombrelux"},
+        {34, "2026"},
+        {35, ""},
+    };
+    for (int number = 1; number <= 36; ++number) {
+        const QString& line = lines[number - 1];
+        if (const auto it = fixed.find(number); it != fixed.end()) {
+            EXPECT_EQ(line, it->second) << "line " << number;
+        } else {
+            EXPECT_FALSE(line.trimmed().isEmpty()) << "line " << number << " has its own text";
+        }
+    }
+    EXPECT_EQ(lines[0].count(QLatin1Char('~')), 16);
+    EXPECT_EQ(lines[2].indexOf(QStringLiteral("Версия")), 10) << "seven blanks before the version";
+}
+
+// Any button held on a link turns it red; its release opens the link once and turns it blue.
+TEST_F(AboutBoxTest, LinksOpenOnReleaseWhicheverButtonIsUsed) {
+    const struct {
+        const char* label;
+        Qt::MouseButton button;
+        const char* link;
+    } cases[] = {
+        {"Label1", Qt::LeftButton, "http://ombrelux.example.org/"},
+        {"Label1", Qt::RightButton, "http://ombrelux.example.org/"},
+        {"Label1", Qt::MiddleButton, "http://ombrelux.example.org/"},
+        {"Label2", Qt::LeftButton,
+         "mailto:tarvel@ombrelux.example.org?x-priority=normal&subject=Tarvel_1.2"},
+        {"Label2", Qt::RightButton,
+         "mailto:tarvel@ombrelux.example.org?x-priority=normal&subject=Tarvel_1.2"},
+    };
+    for (const auto& c : cases) {
+        auto* label = child<QLabel>(c.label);
+        opened.clear();
+        QTest::mousePress(label, c.button, {}, QPoint(5, 5));
+        EXPECT_EQ(colourOf(label), kRed) << c.label << " " << c.button;
+        EXPECT_TRUE(opened.isEmpty()) << "nothing opens before the release";
+        QTest::mouseRelease(label, c.button, {}, QPoint(5, 5));
+        EXPECT_EQ(colourOf(label), kBlue) << c.label << " " << c.button;
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.link)}) << c.label << " " << c.button;
+    }
+    EXPECT_TRUE(box->isVisible()) << "a link leaves the box open";
+}
+
+TEST_F(AboutBoxTest, OnlyTheHomePageShowsTheHandPointer) {
+    EXPECT_EQ(child<QLabel>("Label1")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(child<QLabel>("Label2")->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(child<QLabel>("Label2")->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(AboutBoxTest, OkHasTheFocusEscDoesNotCloseEnterDoes) {
+    auto* ok = child<QPushButton>("BitBtn1");
+    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_TRUE(ok->isDefault());
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible());
+    QTest::keyClick(ok, Qt::Key_Tab);
+    EXPECT_TRUE(child<QTextEdit>("Memo1")->hasFocus()) << "the credits come second";
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->result(), QDialog::Accepted);
+    EXPECT_TRUE(test::eventually([this] { return box.isNull(); })) << "deleted on closing";
+}
+
+TEST_F(AboutBoxTest, TheCloseBoxClosesAndDeletesIt) {
+    box->close();
+    EXPECT_TRUE(test::eventually([this] { return box.isNull(); })) << "deleted on closing";
+}
+
+// Each picture is drawn for the screen's pixel ratio straight from its source, not scaled up
+// from a smaller rendering.
+TEST_F(AboutBoxTest, PicturesAreDrawnAtTheScreensPixelRatio) {
+    const struct {
+        const char* name;
+        const char* source;
+    } pictures[] = {{"Image1", ":/about/portrait.svg"}, {"Image2", ":/about/logo.svg"}};
+    for (const auto& picture : pictures) {
+        QWidget* widget = child<QWidget>(picture.name);
+        const qreal ratio = widget->devicePixelRatioF();
+        const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), (QSizeF(widget->size()) * ratio).toSize()) << picture.name;
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(box->palette().color(QPalette::Window));
+        expected.setDevicePixelRatio(ratio);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(QString::fromLatin1(picture.source)).render(&painter, QRectF(widget->rect()));
+        painter.end();
+        EXPECT_EQ(shown, expected) << picture.name;
+    }
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help file the player gets, how a help file is cut into topics, and its pictures.
+#include <gtest/gtest.h>
+
+#include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <set>
+
+#include "CardImages.h"
+#include "Help.h"
+#include "HelpFile.h"
+#include "HelpPictures.h"
+
+namespace tarvel {
+namespace {
+
+struct PageContents {
+    std::set<QString> pictures;
+    std::set<QString> links;
+    std::set<QString> anchors;
+};
+
+// What Qt's rich text makes of a page: the pictures it asks for, the links it offers and the
+// anchors a link can scroll to.
+PageContents parsed(const QString& page) {
+    QTextDocument document;
+    document.setHtml(page);
+    PageContents contents;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) {
+                contents.pictures.insert(format.toImageFormat().name());
+            }
+            if (!format.anchorHref().isEmpty()) {
+                contents.links.insert(format.anchorHref());
+            }
+            for (const QString& name : format.anchorNames()) {
+                contents.anchors.insert(name);
+            }
+        }
+    }
+    return contents;
+}
+
+// The copy beside the test program, where the build puts it as it does beside the game.
+class TheHelpFile : public ::testing::Test {
+protected:
+    HelpFile file = HelpFile::load(helpFilePath());
+};
+
+TEST_F(TheHelpFile, HoldsTheRulesAndTheSettings) {
+    ASSERT_EQ(file.status(), HelpFile::Status::Ok) << helpFilePath().toStdString();
+    EXPECT_EQ(file.topics(), (QStringList{kRulesTopic, kSettingsTopic}));
+    EXPECT_TRUE(
+        parsed(*file.topicPage(kRulesTopic)).pictures.count(QStringLiteral("picture:table")))
+        << "the rules show the table";
+}
+
+TEST_F(TheHelpFile, EveryPictureResolvesAndEveryLinkLeadsToAnAnchor) {
+    ASSERT_EQ(file.status(), HelpFile::Status::Ok);
+    for (const QString& topic : file.topics()) {
+        SCOPED_TRACE(topic.toStdString());
+        const PageContents page = parsed(*file.topicPage(topic));
+        EXPECT_TRUE(page.anchors.count(topic)) << "the heading carries the jump id";
+        for (const QString& picture : page.pictures) {
+            EXPECT_FALSE(helpPicture(QUrl(picture), 1.0).isNull()) << picture.toStdString();
+        }
+        for (const QString& link : page.links) {
+            ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << link.toStdString();
+            const QString anchor = link.mid(1);
+            const std::optional<QString> target = file.topicOf(anchor);
+            ASSERT_TRUE(target.has_value()) << link.toStdString();
+            EXPECT_TRUE(parsed(*file.topicPage(*target)).anchors.count(anchor))
+                << link.toStdString() << " has somewhere to scroll to";
+        }
+    }
+}
+
+const QString kTwoTopics = QStringLiteral(
+    "<!DOCTYPE html>\n<html><head>\n<META name=\"tarvel-help\"  content=\"1\" />\n"
+    "<style>h1 { color: red; }</style></head>\n<body class=\"help\">\n"
+    "<h1 id=\"first\">Первый</h1><p>один <a name=\"inside\"></a></p>\n"
+    "<h1 class=\"x\" id=\"second\">Второй</h1><p id=\"deep\">два</p>\n"
+    "</body></html>\n");
+
+TEST(HelpFileTopics, ATopicRunsFromItsHeadingToTheNextWithTheDocumentsHead) {
+    QTemporaryFile source;
+    ASSERT_TRUE(source.open());
+    source.write(kTwoTopics.toUtf8());
+    source.close();
+    const HelpFile file = HelpFile::load(source.fileName());
+    ASSERT_EQ(file.status(), HelpFile::Status::Ok);
+    EXPECT_EQ(file.topics(), (QStringList{"first", "second"}));
+
+    const QString first = *file.topicPage(QStringLiteral("first"));
+    EXPECT_TRUE(first.contains(QStringLiteral("<style>h1 { color: red; }</style>")));
+    EXPECT_TRUE(first.contains(QStringLiteral("один")));
+    EXPECT_FALSE(first.contains(QStringLiteral("Второй")));
+    const QString second = *file.topicPage(QStringLiteral("second"));
+    EXPECT_TRUE(second.contains(QStringLiteral("два")));
+    EXPECT_FALSE(second.contains(QStringLiteral("один")));
+    EXPECT_FALSE(file.topicPage(QStringLiteral("third")).has_value());
+    EXPECT_FALSE(file.topicPage(QString()).has_value());
+
+    EXPECT_EQ(file.topicOf(QStringLiteral("inside")), QStringLiteral("first"));
+    EXPECT_EQ(file.topicOf(QStringLiteral("deep")), QStringLiteral("second"));
+    EXPECT_EQ(file.topicOf(QStringLiteral("second")), QStringLiteral("second"));
+    EXPECT_FALSE(file.topicOf(QStringLiteral("nowhere")).has_value());
+    EXPECT_FALSE(file.topicOf(QString()).has_value());
+}
+
+TEST(HelpPictures, CardsComeFromTheGamesOwnArtAtTheAskedRatio) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const int card : {0, 37, 52, 53, 65, 78}) {
+            const QImage picture = helpPicture(QUrl(QStringLiteral("card:%1").arg(card)), ratio);
+            EXPECT_EQ(picture, CardImages::renderImage(card, ratio)) << card << " at " << ratio;
+            EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        }
+        const QImage table = helpPicture(QUrl(QStringLiteral("picture:table")), ratio);
+        ASSERT_FALSE(table.isNull());
+        EXPECT_EQ(table.devicePixelRatio(), ratio);
+    }
+    EXPECT_EQ(helpPicture(QUrl(QStringLiteral("picture:table")), 2.0).size(),
+              helpPicture(QUrl(QStringLiteral("picture:table")), 1.0).size() * 2)
+        << "twice the pixels for the same size on the screen";
+    for (const char* unknown : {"card:79", "card:-1", "card:x", "picture:deck", "table", "x:1"}) {
+        EXPECT_TRUE(helpPicture(QUrl(QString::fromLatin1(unknown)), 1.0).isNull()) << unknown;
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
