@@ -2,6 +2,7 @@
 // Start-up, the end of the program, and the error box for exceptions.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "HelpWindow.h"
 #include "MainUnit.h"
 #include "MessageBoxes.h"
+#include "TableCanvas.h"
 #include "TarvelApplication.h"
 #include "WindowFixtures.h"
 
@@ -112,6 +114,34 @@ TEST(Startup, TheFirstRunShowsItsMessageInAPlainBoxBeforeTheWindow) {
     EXPECT_TRUE(answerer.boxes.front().text.startsWith(QStringLiteral("Игра ''Тарвель v1.2''")));
     EXPECT_EQ(answerer.boxes.front().icon, QMessageBox::NoIcon);
     EXPECT_EQ(answerer.boxes.front().buttons, 1);
+}
+
+// A message's event loop runs while the window is still being built: whatever it reaches of
+// the window exists by then, and drawing the table from there is safe.
+TEST(Startup, TheWindowIsWholeWhileTheFirstRunMessageIsOpen) {
+    test::PrivateSettings settings("");
+    bool looked = false;
+    test::BoxAnswerer answerer([&looked] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<TfrmMain*>(widget)) {
+                looked = true;
+                TableCanvas* canvas = window->findChild<TableCanvas*>();
+                ASSERT_NE(canvas, nullptr);
+                EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("GroupBox1")), nullptr);
+                for (const QLabel* counter : window->counterLabels()) {
+                    EXPECT_NE(counter, nullptr);
+                }
+                window->controller().paintTable();
+                canvas->repaint();
+            }
+        }
+    });
+    const int code = runTarvel(app(), test::gIdentity, 5, [](TfrmMain& window) {
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_TRUE(looked) << "the window under construction was not found";
 }
 
 class Throwing : public QObject {
