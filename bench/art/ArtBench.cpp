@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "CardImages.h"
+#include "Colours.h"
 #include "PictureNumbers.h"
 
 namespace {
@@ -26,7 +27,7 @@ QImage tableSurface(qreal ratio) {
     QImage image(static_cast<int>(640 * ratio), static_cast<int>(520 * ratio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(QColor(0, 128, 0));
+    image.fill(kTableGreen);
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "AppIcons.h"
+#include "DisguiseProgram.h"
 #include "HelpPictures.h"
 
 namespace tarvel {
@@ -24,7 +25,7 @@ QString quoted(const QString& text) {
 
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowIcon(loadIcon(QStringLiteral("MAINICON")));
+    setWindowIcon(loadIcon(QString::fromLatin1(kGameIconName)));
     // Closing it hides it for the next request; it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenLinks(false);
