@@ -27,7 +27,7 @@ QImage tableSurface(qreal ratio) {
     QImage image(static_cast<int>(640 * ratio), static_cast<int>(520 * ratio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(kTableGreen);
+    image.fill(tarvel::kTableGreen);
     return image;
 }
 
