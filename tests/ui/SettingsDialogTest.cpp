@@ -205,6 +205,25 @@ TEST_F(SettingsDialogTest, CheckingShowsTheDisguiseAndUncheckingTheGameAgain) {
     });
 }
 
+// The opening sets the check box from the settings; where a Cancel left it in the other state,
+// that change runs the box's handler as the player's click would, and the two controls it
+// governs follow.
+TEST_F(SettingsDialogTest, AnOpeningAfterACancelPutsTheBoxAndItsControlsBack) {
+    start(kUndisguised);
+    whileOpen([&] {
+        dialog->tabSettings().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
+        ASSERT_TRUE(dialog->cbxProgramms().isEnabled());
+        dialog->BitBtn2().click();
+    });
+    whileOpen([&] {
+        EXPECT_FALSE(dialog->chkProtection().isChecked());
+        EXPECT_FALSE(dialog->cbxProgramms().isEnabled());
+        EXPECT_FALSE(dialog->edtText().isEnabled());
+        expectIdentity(kGameTitle, "WORDDOC");
+    });
+}
+
 TEST_F(SettingsDialogTest, TheTaskbarTextFollowsEveryKeystrokeAndEveryProgramChosen) {
     start(kDisguised);
     whileOpen([&] {
