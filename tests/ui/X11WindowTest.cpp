@@ -51,7 +51,10 @@ protected:
 TEST_F(OnX11Server, RestoringFromMinimisedClearsALeftoverFrame) {
     const QPoint onFrame = leaveAFrame();
     window->showMinimized();
-    ASSERT_TRUE(test::eventually([&] { return window->isMinimized(); }));
+    // Qt notes the state at once; the window is gone from the screen only once the window
+    // manager has done it.
+    ASSERT_TRUE(test::eventually(
+        [&] { return window->isMinimized() && !window->windowHandle()->isExposed(); }));
     window->showNormal();
     ASSERT_TRUE(test::eventually(
         [&] { return !window->isMinimized() && window->windowHandle()->isExposed(); }));
