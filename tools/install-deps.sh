@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its benchmarks need,
-# asking apt only for what is missing. Runs apt as root directly, otherwise via sudo.
+# Installs the Debian packages that the named uses need, asking apt only for what is missing
+# and saying what it installs. Runs apt as root directly, otherwise through sudo.
+#
+#   tools/install-deps.sh USE...    USE: build, test, bench, deb
 set -euo pipefail
 
-packages=(
-  g++ make cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-wayland libgl-dev libx11-dev libxcb1-dev libxdamage-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool openbox imagemagick
-  fonts-liberation fonts-dejavu-core
-)
+declare -A needs
+# Building and running the game.
+needs[build]="g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-wayland
+  libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core"
+# The tests: GoogleTest, and the real program on a private X server with a window manager.
+needs[test]="libgtest-dev libgmock-dev xvfb x11-utils xdotool openbox
+  desktop-file-utils appstream file"
+# The benchmarks: Google Benchmark, and Xlib with DAMAGE for the start-up watch.
+needs[bench]="libbenchmark-dev libx11-dev libxdamage-dev"
+# The Debian package: shlibdeps from dpkg-dev, and lintian to check it.
+needs[deb]="dpkg-dev fakeroot lintian"
+
+[ $# -gt 0 ] || { echo "usage: $0 USE... (build, test, bench, deb)" >&2; exit 2; }
+wanted=()
+for use in "$@"; do
+  [ -n "${needs[$use]:-}" ] || { echo "unknown use: $use" >&2; exit 2; }
+  read -r -a packages <<< "$(echo ${needs[$use]})"
+  wanted+=("${packages[@]}")
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
@@ -28,5 +42,7 @@ else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo resets the environment: the front end goes through env, after sudo.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -60,6 +60,29 @@ std::string failedToSet(const char* name) {
     return std::string("Failed to set data for '") + name + "'";
 }
 
+#ifdef Q_OS_WIN
+// On Windows the key is the registry key itself, which QSettings' native format opens by its
+// path: HKEY_CURRENT_USER\Software\<organisation>\<application>.
+QString makerKey(const char* organisation) {
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\") + QString::fromLatin1(organisation);
+}
+
+QString keyFile(const char* organisation, const char* application) {
+    return makerKey(organisation) + u'\\' + QString::fromLatin1(application);
+}
+
+bool keyExists(const QString& key) {
+    const qsizetype split = key.lastIndexOf(u'\\');
+    return QSettings(key.left(split), QSettings::NativeFormat)
+        .childGroups()
+        .contains(key.mid(split + 1));
+}
+
+// Keys need no folder.
+bool makeKeyFolder(const QString&) {
+    return true;
+}
+#else
 // The file QSettings' native format uses for the key on Linux. Asked afresh on every use, so
 // that XDG_CONFIG_HOME is honoured as it stands now and no path is cached for the process.
 // Empty when there is no configuration folder at all.
@@ -77,6 +100,11 @@ QString keyFile(const char* organisation, const char* application) {
 bool keyExists(const QString& file) {
     return !file.isEmpty() && QFileInfo(file).isFile();
 }
+
+bool makeKeyFolder(const QString& file) {
+    return QDir().mkpath(QFileInfo(file).absolutePath());
+}
+#endif
 
 std::optional<std::int32_t> integerFrom(const QVariant& value) {
     if (value.typeId() == QMetaType::Int) {
@@ -182,10 +210,15 @@ std::int32_t readOldSkin(const QString& file) {
     }
 }
 
-// The key's file only: other keys of the same maker stay. A failed removal shows only as the
-// key being carried over again at the next start.
+// The key only: other keys of the same maker stay. A failed removal shows only as the key
+// being carried over again at the next start.
 void removeKey(const QString& file) {
+#ifdef Q_OS_WIN
+    const qsizetype split = file.lastIndexOf(u'\\');
+    QSettings(file.left(split), QSettings::NativeFormat).remove(file.mid(split + 1));
+#else
     QFile::remove(file);
+#endif
 }
 
 }  // namespace
@@ -220,7 +253,7 @@ void loadSettings(GameState& state, MessageSink& messages) {
         return;
     }
 
-    if (currentFile.isEmpty() || !QDir().mkpath(QFileInfo(currentFile).absolutePath())) {
+    if (currentFile.isEmpty() || !makeKeyFolder(currentFile)) {
         throw RegistryError(std::string("Failed to create key ") + kSettingsKeyPath);
     }
     if (state.skin < 0) {
@@ -250,7 +283,7 @@ void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
     // Opening creates the key when missing; its result is not looked at, since a key that
     // could not be made fails at the first write.
     if (!file.isEmpty()) {
-        QDir().mkpath(QFileInfo(file).absolutePath());
+        makeKeyFolder(file);
     }
 
     state.skin = skin;

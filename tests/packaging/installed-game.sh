@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The game as installed: `cmake --install` into a fresh prefix gives a complete tree, and the
+# game started through the command's link, from another working directory, finds its help
+# beside its own file (F1 opens the rules).
+# Skips (exit 77) where Xvfb or xdotool is missing.
+set -u
+cmake=$1
+build=$2
+. "$(dirname "$0")/../ui/xsession.sh"
+needs Xvfb xdotool
+start_display
+printf '[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n' > "$settings"
+
+prefix="$work/prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
+failures=0
+id_=org.example.ombrelux.Tarvel
+for file in games/tarvel lib/tarvel/tarvel lib/tarvel/HlpTarvel.hlp \
+    share/applications/$id_.desktop share/metainfo/$id_.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id_.svg share/man/man6/tarvel.6.gz \
+    share/doc/tarvel/copyright share/doc/tarvel/changelog.gz; do
+  [ -e "$prefix/$file" ] || { echo "FAIL: not installed: $file"; failures=$((failures + 1)); }
+done
+for size in 16 22 24 32 48 64 128 256; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id_.png"
+  if ! file "$png" 2>/dev/null | grep -q "$size x $size"; then
+    echo "FAIL: no ${size}x${size} icon"; failures=$((failures + 1))
+  fi
+done
+[ -L "$prefix/games/tarvel" ] || { echo "FAIL: games/tarvel is not a link"; failures=$((failures + 1)); }
+for tool in tarvel-replay tarvel-artsheet tarvel-iconrender; do
+  if find "$prefix" -name "$tool" | grep -q .; then
+    echo "FAIL: the developer tool $tool is installed"; failures=$((failures + 1))
+  fi
+done
+
+mkdir -p "$work/elsewhere"
+(cd "$work/elsewhere" && exec "$prefix/games/tarvel" 2>/dev/null) &
+pid=$!
+if id=$(window_named "версия 1.2"); then
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  xdotool key --window "$id" F1 2>/dev/null
+  if ! window_named "Справка: Правила игры" >/dev/null; then
+    echo "FAIL: started through the link, F1 did not open the rules"; failures=$((failures + 1))
+  fi
+else
+  echo "FAIL: the installed game's window did not appear"; failures=$((failures + 1))
+fi
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+
+[ $failures -eq 0 ] && echo "installed tree complete; help found through the link"
+exit $((failures > 0))
