@@ -34,19 +34,9 @@ for tool in tarvel-replay tarvel-artsheet tarvel-iconrender; do
   fi
 done
 
-mkdir -p "$work/elsewhere"
-(cd "$work/elsewhere" && exec "$prefix/games/tarvel" 2>/dev/null) &
-pid=$!
-if id=$(window_named "версия 1.2"); then
-  xdotool windowfocus --sync "$id" 2>/dev/null
-  xdotool key --window "$id" F1 2>/dev/null
-  if ! window_named "Справка: Правила игры" >/dev/null; then
-    echo "FAIL: started through the link, F1 did not open the rules"; failures=$((failures + 1))
-  fi
-else
-  echo "FAIL: the installed game's window did not appear"; failures=$((failures + 1))
+if ! help_opens "$prefix/games/tarvel" "Справка: Правила игры"; then
+  echo "FAIL: started through the link, F1 did not open the rules"; failures=$((failures + 1))
 fi
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
 [ $failures -eq 0 ] && echo "installed tree complete; help found through the link"
 exit $((failures > 0))

@@ -11,26 +11,13 @@ start_display
 printf '[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n' > "$settings"
 
 folder="$work/Мои игры/Пасьянс Тарвель 1.2"
-mkdir -p "$folder" "$work/elsewhere"
+mkdir -p "$folder"
 cp "$tarvel" "$folder/tarvel"
 cp "$(dirname "$tarvel")/HlpTarvel.hlp" "$folder/"
 failures=0
 
-# Starts the copy from another working directory, presses F1 and expects a help window titled $1.
 expect_help() {  # title, what
-  (cd "$work/elsewhere" && exec "$folder/tarvel" 2>/dev/null) &
-  pid=$!
-  if id=$(window_named "версия 1.2"); then
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    xdotool key --window "$id" F1 2>/dev/null
-    if ! window_named "$1" >/dev/null; then
-      echo "FAIL: $2: no help window titled '$1'"; failures=$((failures + 1))
-    fi
-  else
-    echo "FAIL: $2: the main window did not appear"; failures=$((failures + 1))
-  fi
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-  for _ in $(seq 50); do xdotool search --name "Справка" >/dev/null 2>&1 || break; sleep 0.1; done
+  help_opens "$folder/tarvel" "$1" || { echo "FAIL: $2"; failures=$((failures + 1)); }
 }
 
 expect_help "Справка: Правила игры" "help file beside the program"

@@ -44,3 +44,21 @@ window_named() {
   done
   return 1
 }
+
+# help_opens PROGRAM TITLE: starts PROGRAM from another working directory, presses F1 in its
+# main window and waits for a help window titled TITLE; says what went wrong when it does not.
+help_opens() {
+  mkdir -p "$work/elsewhere"
+  (cd "$work/elsewhere" && exec "$1" 2>/dev/null) &
+  local pid=$! opened=1 id
+  if id=$(window_named "версия 1.2"); then
+    xdotool windowfocus --sync "$id" 2>/dev/null
+    xdotool key --window "$id" F1 2>/dev/null
+    window_named "$2" >/dev/null || { echo "no help window titled '$2'"; opened=0; }
+  else
+    echo "the main window did not appear"; opened=0
+  fi
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  for _ in $(seq 50); do xdotool search --name "Справка" >/dev/null 2>&1 || break; sleep 0.1; done
+  [ $opened -eq 1 ]
+}
