@@ -11,6 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$build/fuzz-work/$target
 mkdir -p "$work/corpus" "$work/artifacts"
 cp -n "$here/corpus/$target"/* "$work/corpus/"
-"$build/fuzz/fuzz_$target" "$work/corpus" -dict="$here/$target.dict" \
+# Qt copes with an allocation that fails, as the system's allocator lets one fail; ASan's
+# own aborts instead unless told to fail it the same way.
+ASAN_OPTIONS=allocator_may_return_null=1 "$build/fuzz/fuzz_$target" "$work/corpus" -dict="$here/$target.dict" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" 2>&1 | tee "$work/log" | grep -E '^#[0-9]+.*(pulse|DONE)|ERROR|SUMMARY|stat::'
