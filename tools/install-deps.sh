@@ -2,7 +2,7 @@
 # Installs the Debian packages that the named uses need, asking apt only for what is missing
 # and saying what it installs. Runs apt as root directly, otherwise through sudo.
 #
-#   tools/install-deps.sh USE...    USE: build, test, bench, deb
+#   tools/install-deps.sh USE...    USE: build, test, bench, deb, fuzz, memcheck
 set -euo pipefail
 
 declare -A needs
@@ -16,8 +16,12 @@ needs[test]="libgtest-dev libgmock-dev xvfb x11-utils xdotool openbox
 needs[bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 # The Debian package: shlibdeps from dpkg-dev, and lintian to check it.
 needs[deb]="dpkg-dev fakeroot lintian"
+# Fuzzing sessions (fuzz/README.md): clang with libFuzzer and the sanitizer runtimes.
+needs[fuzz]="clang libclang-rt-14-dev"
+# The real program under valgrind on a private X server (tests/memcheck/README.md).
+needs[memcheck]="valgrind xvfb xdotool x11-utils"
 
-[ $# -gt 0 ] || { echo "usage: $0 USE... (build, test, bench, deb)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 USE... (build, test, bench, deb, fuzz, memcheck)" >&2; exit 2; }
 wanted=()
 for use in "$@"; do
   [ -n "${needs[$use]:-}" ] || { echo "unknown use: $use" >&2; exit 2; }

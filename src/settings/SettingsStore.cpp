@@ -11,10 +11,15 @@
 #include <QString>
 #include <QVariant>
 
+#include <cerrno>
 #include <charconv>
 #include <initializer_list>
 #include <optional>
 #include <utility>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 // How the values look in the file. QSettings reads every ini value back as text, so an
 // integer is told by its text: the whole text must be a decimal signed 32-bit number, an
@@ -82,6 +87,10 @@ bool keyExists(const QString& key) {
 bool makeKeyFolder(const QString&) {
     return true;
 }
+
+bool writableKeyPlace(const QString&) {
+    return true;
+}
 #else
 // The file QSettings' native format uses for the key on Linux. Asked afresh on every use, so
 // that XDG_CONFIG_HOME is honoured as it stands now and no path is cached for the process.
@@ -103,6 +112,23 @@ bool keyExists(const QString& file) {
 
 bool makeKeyFolder(const QString& file) {
     return QDir().mkpath(QFileInfo(file).absolutePath());
+}
+
+// QSettings writes a new file beside the old one and renames it over the old one, following a
+// symbolic link to its end first. Where that end is a device, a pipe or a folder, the rename
+// would put a plain file in its place (run as root, even over /dev/full), and a link loop would
+// be replaced without a word. The key can be written only where a regular file is, or nothing
+// yet (a link that leads nowhere then gets its file).
+bool writableKeyPlace(const QString& file) {
+    const QByteArray path = QFile::encodeName(file);
+    struct stat place {};
+    if (::lstat(path.constData(), &place) != 0) {
+        return true;
+    }
+    if (::stat(path.constData(), &place) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(place.st_mode);
 }
 #endif
 
@@ -166,7 +192,7 @@ private:
 // Writes the values in one go and reports whether they reached the disk.
 bool writeValues(const QString& file,
                  std::initializer_list<std::pair<const char*, QString>> values) {
-    if (file.isEmpty()) {
+    if (file.isEmpty() || !writableKeyPlace(file)) {
         return false;
     }
     // QSettings keeps only the first error it meets. A damaged file sets FormatError while it is
@@ -189,12 +215,6 @@ bool writeValues(const QString& file,
         }
     }
     return false;
-}
-
-void writeValue(const QString& file, const char* name, const QString& text) {
-    if (!writeValues(file, {{name, text}})) {
-        throw RegistryError(failedToSet(name));
-    }
 }
 
 QString integerText(std::int32_t number) {
@@ -286,14 +306,19 @@ void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
         makeKeyFolder(file);
     }
 
+    // All four in one write, as the first run does: a second copy of the game saving at the
+    // same time then leaves the key as one of the two saves, never a mix of both, and a write
+    // that fails leaves the key as it was. Failing, it stops at the first value.
     state.skin = skin;
-    writeValue(file, kSkin, integerText(skin));
+    if (!writeValues(file, {{kSkin, integerText(skin)},
+                            {kSecurity, integerText(disguiseEnabled ? 1 : 0)},
+                            {kApplication, integerText(disguiseProgram)},
+                            {kCaption, QString::fromStdString(caption)}})) {
+        throw RegistryError(failedToSet(kSkin));
+    }
     state.disguiseEnabled = disguiseEnabled;
-    writeValue(file, kSecurity, integerText(disguiseEnabled ? 1 : 0));
     state.disguiseProgram = disguiseProgram;
-    writeValue(file, kApplication, integerText(disguiseProgram));
     state.disguiseCaption = caption;
-    writeValue(file, kCaption, QString::fromStdString(caption));
 }
 
 }  // namespace tarvel

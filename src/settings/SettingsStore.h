@@ -34,9 +34,10 @@ inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 // migration and first-run messages through `messages`. Throws RegistryError.
 void loadSettings(GameState& state, MessageSink& messages);
 
-// The settings dialog's OK: stores each value into its field and then writes it, in the
-// order skin, security, application, caption. A failed write throws RegistryError and
-// leaves the later fields at their old values.
+// The settings dialog's OK: stores the values into their fields in the order skin, security,
+// application, caption, writing all four to the key in one go after skin is stored. A failed
+// write throws RegistryError for skin, leaves the key as it was and the later fields at
+// their old values.
 void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
                   std::int32_t disguiseProgram, const std::string& caption);
 

@@ -23,10 +23,28 @@ const QRegularExpression kHeading(QStringLiteral(R"re(<h1\b([^>]*)>)re"),
 const QRegularExpression kIdAttribute(QStringLiteral(R"re(\bid\s*=\s*"([^"]*)")re"),
                                       QRegularExpression::CaseInsensitiveOption);
 
+// The anchor as a pattern that matches exactly its text. QRegularExpression::escape writes a
+// zero character as "\0", which the pattern engine reads together with the octal digits
+// after it as one character ("\0" then "12" becomes "\012", a line feed): every ASCII
+// character but letters, digits and '_' goes in by its code instead. Other characters are
+// never special.
+QString literalPattern(const QString& text) {
+    QString pattern;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x80 || c.isLetterOrNumber() || c == u'_') {
+            pattern += c;
+        } else {
+            pattern += QStringLiteral("\\x{%1}").arg(code, 0, 16);
+        }
+    }
+    return pattern;
+}
+
 QRegularExpression anchorPattern(const QString& anchor) {
-    return QRegularExpression(QStringLiteral(R"re(\b(?:id|name)\s*=\s*")re") +
-                                  QRegularExpression::escape(anchor) + QLatin1Char('"'),
-                              QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(
+        QStringLiteral(R"re(\b(?:id|name)\s*=\s*")re") + literalPattern(anchor) + QLatin1Char('"'),
+        QRegularExpression::CaseInsensitiveOption);
 }
 
 }  // namespace

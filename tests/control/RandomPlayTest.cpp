@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "EventRecorder.h"
 #include "Invariants.h"
 #include "ModelFixtures.h"
+#include "RandomPlayer.h"
 #include "TableController.h"
-#include "TableLayout.h"
 
 namespace tarvel {
 namespace {
@@ -22,40 +21,6 @@ bool contains(const std::vector<std::string>& events, const std::string& event) 
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-class RandomPlayer {
-public:
-    explicit RandomPlayer(std::uint32_t seed) : random_(seed) {}
-
-    // Aimed clicks reach deep into a game (gathers, the last pass); the rest land anywhere
-    // in the client area, edges and gaps included.
-    void click(TableController& controller) {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        const int aim = pick(0, 29);
-        if (aim < static_cast<int>(hitTable.size())) {
-            const Point origin = hitTable[static_cast<std::size_t>(aim)].origin;
-            x = origin.x + pick(0, kCardWidth);
-            y = origin.y + pick(0, kCardHeight);
-        } else if (aim < 26) {
-            x = kDeckOrigin.x + pick(0, kCardWidth);
-            y = kDeckOrigin.y + pick(0, kCardHeight);
-        } else {
-            x = pick(-2, 800);
-            y = pick(-2, 560);
-        }
-        const int button = pick(0, 9);
-        controller.FormMouseUp(button < 6   ? MouseButton::Left
-                               : button < 8 ? MouseButton::Middle
-                                            : MouseButton::Right,
-                               x, y);
-    }
-
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-
-private:
-    std::mt19937 random_;
-};
-
 TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
     int undosChecked = 0;
     int gathersSeen = 0;
@@ -65,7 +30,7 @@ TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
         EventRecorder surface;
         TableController controller(surface, seed * 7919U);
         controller.stateForSettings().skin = 12;
-        RandomPlayer player(seed);
+        test::RandomPlayer player(seed);
         for (int step = 0; step < kStepsPerSeed; ++step) {
             const test::Position before = test::positionOf(controller.state());
             const int passesBefore = controller.state().passesLeft;

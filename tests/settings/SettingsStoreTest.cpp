@@ -14,16 +14,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "EventRecorder.h"
@@ -303,6 +311,66 @@ const std::vector<LoadCase> kLoadCases = {
     {.name = "CaptionWithoutValue",
      .currentKey = "[General]\napplication=19\ncaption=@Invalid()\nsecurity=0\nskin=12\n",
      .error = "Invalid data type for 'caption'"},
+    {.name = "OnlyTheHeader",
+     .currentKey = "[General]\n",
+     .error = "Failed to get data for 'skin'"},
+    {.name = "CurrentKeyWithoutSkin",
+     .currentKey = "[General]\napplication=19\ncaption=x\nsecurity=0\n",
+     .error = "Failed to get data for 'skin'"},
+    // A number cut to 32 bits would read 4294967296 as 0 and 4294967299 as 3.
+    {.name = "SecurityBeyond32Bits",
+     .currentKey = "[General]\napplication=19\ncaption=x\nsecurity=4294967296\nskin=12\n",
+     .error = "Invalid data type for 'security'"},
+    {.name = "ApplicationBeyond32Bits",
+     .currentKey = "[General]\napplication=4294967299\ncaption=x\nsecurity=0\nskin=12\n",
+     .error = "Invalid data type for 'application'"},
+    {.name = "ApplicationBelow32Bits",
+     .currentKey = "[General]\napplication=-2147483649\ncaption=x\nsecurity=0\nskin=12\n",
+     .error = "Invalid data type for 'application'"},
+    // Bytes that are no UTF-8 read as replacement characters; the values around them stay.
+    {.name = "InvalidUtf8InCaption",
+     .currentKey = "[General]\napplication=4\ncaption=Отчёт \xff\xfe\xc3 за квартал\n"
+                   "security=1\nskin=3\n",
+     .values = Values{3, true, 4, "Отчёт \uFFFD\uFFFD\uFFFD за квартал"}},
+    {.name = "InvalidUtf8InAName",
+     .currentKey = "[General]\napplication=4\ncaption=Отчёт за квартал\nsecurity=1\nsk\xffin=9\n"
+                   "skin=3\n",
+     .values = kCurrentValues},
+    {.name = "InvalidUtf8InSkin",
+     .currentKey = "[General]\napplication=19\ncaption=x\nsecurity=0\nskin=1\xff\n",
+     .error = "Invalid data type for 'skin'"},
+    // What an editor on Windows saves: a byte-order mark and CR LF line ends.
+    {.name = "ByteOrderMark",
+     .currentKey = "\xef\xbb\xbf[General]\napplication=4\ncaption=Отчёт за квартал\nsecurity=1\n"
+                   "skin=3\n",
+     .values = kCurrentValues},
+    {.name = "ByteOrderMarkBeforeTheFirstValue",
+     .currentKey = "\xef\xbb\xbfskin=3\napplication=4\ncaption=Отчёт за квартал\nsecurity=1\n",
+     .values = kCurrentValues},
+    {.name = "CrLfLineEnds",
+     .currentKey =
+         "[General]\r\napplication=4\r\ncaption=Отчёт за квартал\r\nsecurity=1\r\nskin=3\r\n",
+     .values = kCurrentValues},
+    {.name = "DuplicatedKeysTheLastCounts",
+     .currentKey = "[General]\nskin=9\napplication=4\ncaption=old\nsecurity=0\nskin=3\n"
+                   "caption=Отчёт за квартал\nsecurity=1\n",
+     .values = kCurrentValues},
+    {.name = "DuplicatedSectionsTheLastCounts",
+     .currentKey = "[General]\nskin=9\n[Other]\nskin=8\n[General]\napplication=4\n"
+                   "caption=Отчёт за квартал\nsecurity=1\nskin=3\n",
+     .values = kCurrentValues},
+    // The file's names are those the game writes, letter case included.
+    {.name = "KeysInAnotherCase",
+     .currentKey = "[General]\nSKIN=3\nSecurity=1\nApplication=4\nCaption=x\n",
+     .error = "Failed to get data for 'skin'"},
+    {.name = "KeysInAnotherCaseBesideTheRightOnes",
+     .currentKey = "[General]\nSKIN=9\nskin=3\nsecurity=1\nSECURITY=0\napplication=4\n"
+                   "caption=Отчёт за квартал\nCAPTION=y\n",
+     .values = kCurrentValues},
+    // QSettings takes the general section's name in any case.
+    {.name = "SectionInAnotherCase",
+     .currentKey = "[GENERAL]\napplication=4\ncaption=x\nsecurity=1\nskin=3\n",
+     .values = Values{3, true, 4, "x"}},
     {.name = "BothKeysAndCurrentKeyBroken",
      .oldKey = "[General]\nskin=7\n",
      .currentKey = "[General]\ncaption=x\nsecurity=0\nskin=12\n",
@@ -362,53 +430,233 @@ TEST_P(LoadTest, LoadsCarriesOverOrRaises) {
 INSTANTIATE_TEST_SUITE_P(Cases, LoadTest, ::testing::ValuesIn(kLoadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- A first run where the configuration folder cannot be written ----
+// ---- A 50 MB file of garbage: read in reasonable time, the values after it still found ----
 
-struct BlockedCase {
+// Random bytes from a fixed seed: the same file on every run.
+std::string garbage(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random() & 0xff);
+    }
+    return bytes;
+}
+
+struct HugeCase {
     const char* name;
-    const char* obstacle;  // under home, standing where the store wants to write
-    bool obstacleIsFolder;
+    std::string_view after;  // what follows the garbage
+    std::optional<Values> values;
     std::string error;
 };
 
+const std::vector<HugeCase> kHugeCases = {
+    {"GarbageAlone", "", std::nullopt, "Failed to get data for 'skin'"},
+    {"ValuesAfterTheGarbage",
+     "\n[General]\napplication=4\ncaption=Отчёт за квартал\nsecurity=1\nskin=3\n", kCurrentValues,
+     ""},
+};
+
+void PrintTo(const HugeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HugeFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<HugeCase> {};
+
+TEST_P(HugeFileTest, LoadsOrRaisesAndLeavesTheFileAsItWas) {
+    const HugeCase& c = GetParam();
+    const std::string bytes = garbage(50 * 1024 * 1024) + std::string(c.after);
+    put(kCurrentKey, bytes);
+
+    GameState state = staleState();
+    EventRecorder messages;
+    const std::string error = loadError(state, messages);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(error, c.error);
+    if (c.values) {
+        expectState(state, *c.values);
+    }
+    EXPECT_TRUE(contents(kCurrentKey) == QByteArray::fromStdString(bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HugeFileTest, ::testing::ValuesIn(kHugeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A configuration folder that cannot be written or read ----
+
+// Root reads and writes through permission bits. A case with a locked file or folder takes
+// that right away from itself while it runs (the capabilities CAP_DAC_OVERRIDE and
+// CAP_DAC_READ_SEARCH, for this thread), so it shows the same as for an ordinary user.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions() {
+        if (geteuid() != 0) {
+            active_ = true;
+            return;
+        }
+        if (syscall(SYS_capget, &header_, saved_) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
+        active_ = dropped_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutOverridingPermissions() {
+        if (dropped_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+    bool dropped_ = false;
+};
+
+enum class Obstacle {
+    File,              // a regular file where a folder belongs
+    Folder,            // a folder where the key file belongs
+    LinkLoop,          // the key file a symbolic link to itself
+    LinkToFullDevice,  // the key file a link to a device where every write finds no space
+    LockedFolder,      // the key's folder, with the key inside, mode 000
+    LockedFile,        // the key file mode 000
+};
+
+struct BlockedCase {
+    const char* name;
+    const char* place;  // under home
+    Obstacle obstacle;
+    std::string loadError;  // a start with the obstacle in place
+    std::string saveError;  // the settings dialog's OK with it
+};
+
+const std::string kCannotCreate = "Failed to create key SOFTWARE\\Ombrelux\\Tarvel1.2";
+const std::string kCannotSet = "Failed to set data for 'skin'";
+
 const std::vector<BlockedCase> kBlockedCases = {
-    {"FileWhereMakerFolderBelongs", "config/Ombrelux", false,
-     "Failed to create key SOFTWARE\\Ombrelux\\Tarvel1.2"},
-    {"FileWhereConfigFolderBelongs", "config", false,
-     "Failed to create key SOFTWARE\\Ombrelux\\Tarvel1.2"},
-    {"FolderWhereKeyFileBelongs", "config/Ombrelux/Tarvel1.2.conf", true,
-     "Failed to set data for 'skin'"},
+    {"FileWhereMakerFolderBelongs", "config/Ombrelux", Obstacle::File, kCannotCreate, kCannotSet},
+    {"FileWhereConfigFolderBelongs", "config", Obstacle::File, kCannotCreate, kCannotSet},
+    {"FolderWhereKeyFileBelongs", "config/Ombrelux/Tarvel1.2.conf", Obstacle::Folder, kCannotSet,
+     kCannotSet},
+    {"LinkLoopWhereKeyFileBelongs", "config/Ombrelux/Tarvel1.2.conf", Obstacle::LinkLoop,
+     kCannotSet, kCannotSet},
+    {"KeyFileLinkedToDevFull", "config/Ombrelux/Tarvel1.2.conf", Obstacle::LinkToFullDevice,
+     kCannotSet, kCannotSet},
+    // The key cannot be seen, so the start takes itself for a first run, which cannot write.
+    {"KeyFolderUnreadable", "config/Ombrelux", Obstacle::LockedFolder, kCannotSet, kCannotSet},
+    {"KeyFileUnreadable", "config/Ombrelux/Tarvel1.2.conf", Obstacle::LockedFile,
+     "Failed to get data for 'skin'", kCannotSet},
 };
 
 void PrintTo(const BlockedCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class BlockedFirstRunTest : public SettingsStoreTest,
-                            public ::testing::WithParamInterface<BlockedCase> {};
-
-TEST_P(BlockedFirstRunTest, RaisesAndWritesNothing) {
-    const BlockedCase& c = GetParam();
-    const QString obstacle = home() + u'/' + QString::fromLatin1(c.obstacle);
-    QDir().rmdir(obstacle);
-    if (c.obstacleIsFolder) {
-        ASSERT_TRUE(QDir().mkpath(obstacle));
-    } else {
-        QFile file(obstacle);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write("in the way"), 10);
+class BlockedTest : public SettingsStoreTest, public ::testing::WithParamInterface<BlockedCase> {
+protected:
+    // Every entry under home with its kind, size and contents, links not followed: a link
+    // or device replaced by a plain file shows.
+    std::vector<std::string> snapshot() const {
+        std::vector<std::string> entries;
+        QDirIterator it(home(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString entry = it.next();
+            struct stat info {};
+            EXPECT_EQ(lstat(QFile::encodeName(entry).constData(), &info), 0);
+            QString line = QDir(home()).relativeFilePath(entry) + QStringLiteral(" mode ") +
+                           QString::number(info.st_mode, 8);
+            if (S_ISREG(info.st_mode)) {
+                QFile file(entry);
+                line += QStringLiteral(" ") +
+                        QString::fromLatin1(
+                            (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"))
+                                .toHex());
+            }
+            entries.push_back(line.toStdString());
+        }
+        std::sort(entries.begin(), entries.end());
+        return entries;
     }
-    const QStringList before = filesUnderHome();
+};
 
-    GameState state = staleState();
-    EventRecorder messages;
-    EXPECT_EQ(loadError(state, messages), c.error);
-    EXPECT_TRUE(messages.messages().empty());
-    EXPECT_EQ(filesUnderHome(), before);
-    EXPECT_EQ(QFileInfo(obstacle).isDir(), c.obstacleIsFolder);
+TEST_P(BlockedTest, RaisesAndChangesNothing) {
+    const BlockedCase& c = GetParam();
+    const QString place = home() + u'/' + QString::fromLatin1(c.place);
+    const QByteArray placeName = QFile::encodeName(place);
+    QDir().rmdir(place);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(place).absolutePath()));
+    switch (c.obstacle) {
+        case Obstacle::File: {
+            QFile file(place);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write("in the way"), 10);
+            break;
+        }
+        case Obstacle::Folder:
+            ASSERT_TRUE(QDir().mkpath(place));
+            break;
+        case Obstacle::LinkLoop:
+            ASSERT_EQ(symlink("Tarvel1.2.conf", placeName.constData()), 0);
+            break;
+        case Obstacle::LinkToFullDevice: {
+            // Root writes into /dev: it gets a device of its own, so that a store that replaced
+            // the device with a file would do so here and not to the machine's /dev/full.
+            QByteArray device = "/dev/full";
+            if (geteuid() == 0) {
+                device = QFile::encodeName(home() + QStringLiteral("/full"));
+                if (mknod(device.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+                    GTEST_SKIP() << "run as root, but cannot make a device of its own to link to";
+                }
+            }
+            ASSERT_EQ(symlink(device.constData(), placeName.constData()), 0);
+            break;
+        }
+        case Obstacle::LockedFolder:
+        case Obstacle::LockedFile:
+            put(kCurrentKey, kCurrent);
+            break;
+    }
+    const std::vector<std::string> before = snapshot();
+
+    std::string loaded;
+    std::string saved;
+    std::vector<std::string> shown;
+    {
+        std::optional<WithoutOverridingPermissions> locked;
+        if (c.obstacle == Obstacle::LockedFolder || c.obstacle == Obstacle::LockedFile) {
+            locked.emplace();
+            if (!locked->active()) {
+                GTEST_SKIP() << "run as root without the right to drop its override of "
+                                "permission bits, so a locked file cannot be made";
+            }
+            ASSERT_EQ(chmod(placeName.constData(), 0), 0);
+        }
+        GameState state = staleState();
+        EventRecorder messages;
+        loaded = loadError(state, messages);
+        shown = messages.messages();
+        GameState saving = staleState();
+        saved = saveError(saving, 3, false, 11, "new");
+        if (locked) {
+            locked.reset();
+            ASSERT_EQ(
+                chmod(placeName.constData(), c.obstacle == Obstacle::LockedFolder ? 0755 : 0644),
+                0);
+        }
+    }
+    EXPECT_EQ(loaded, c.loadError);
+    EXPECT_EQ(saved, c.saveError);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(snapshot(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlockedFirstRunTest, ::testing::ValuesIn(kBlockedCases),
+INSTANTIATE_TEST_SUITE_P(Cases, BlockedTest, ::testing::ValuesIn(kBlockedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreTest, FailedFirstRunKeepsTheCardBackOfVersion10ForTheNextStart) {
@@ -520,6 +768,82 @@ TEST_F(SettingsStoreTest, FailedSaveStopsAtTheFirstValueAndReportsIt) {
     EXPECT_EQ(contents(QStringLiteral("Ombrelux")), QByteArray("in the way"));
 }
 
+// A disk that is full when the settings dialog's OK writes (here: a limit on the size of the
+// files this process writes, which binds root too): the key stays as it was.
+TEST_F(SettingsStoreTest, SaveWithoutRoomFailsAndKeepsTheKey) {
+    put(kCurrentKey, kCurrent);
+    const QByteArray before = *contents(kCurrentKey);
+    GameState state = staleState();
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = 16;
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::string error = saveError(state, 21, false, 11, "a caption longer than the limit");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(error, "Failed to set data for 'skin'");
+    expectState(state, {21, true, 7, "stale"});
+    EXPECT_EQ(contents(kCurrentKey), before);
+}
+
+// Two copies of the game, each pressing OK over and over: whenever the key is looked at, it
+// holds one copy's save whole, never values of both.
+TEST_F(SettingsStoreTest, SavesOfTwoCopiesAtOnceLeaveOneWholeSave) {
+    const Values mine{3, true, 4, "Copy one"};
+    const Values theirs{21, false, -1, "Copy two"};
+    const auto fileOf = [](const Values& v) {
+        return std::map<std::string, std::string>{
+            {"skin", std::to_string(v.skin)},
+            {"security", v.disguiseEnabled ? "1" : "0"},
+            {"application", std::to_string(v.disguiseProgram)},
+            {"caption", v.caption},
+        };
+    };
+    GameState state = staleState();
+    ASSERT_EQ(saveError(state, mine.skin, mine.disguiseEnabled, mine.disguiseProgram, mine.caption),
+              "");
+    constexpr int kSaves = 300;
+
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        GameState copy = staleState();
+        for (int i = 0; i < kSaves; ++i) {
+            if (!saveError(copy, theirs.skin, theirs.disguiseEnabled, theirs.disguiseProgram,
+                           theirs.caption)
+                     .empty()) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    }
+    std::vector<std::map<std::string, std::string>> seen;
+    for (int i = 0; i < kSaves; ++i) {
+        EXPECT_EQ(
+            saveError(state, mine.skin, mine.disguiseEnabled, mine.disguiseProgram, mine.caption),
+            "");
+        seen.push_back(plainValues(kCurrentKey));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy's save failed";
+    seen.push_back(plainValues(kCurrentKey));
+
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(seen[i] == fileOf(mine) || seen[i] == fileOf(theirs)) << "look " << i;
+    }
+    startAfresh();
+    GameState next = staleState();
+    EventRecorder messages;
+    ASSERT_EQ(loadError(next, messages), "");
+    EXPECT_TRUE(next.skin == mine.skin || next.skin == theirs.skin);
+    expectState(next, next.skin == mine.skin ? mine : theirs);
+}
+
 // A file damaged by hand (here: before this process ever read it) is flagged by QSettings
 // while it rewrites it; the store must not take that flag for a failed write.
 TEST_F(SettingsStoreTest, SaveOverADamagedFileSucceeds) {
@@ -537,16 +861,20 @@ TEST_F(SettingsStoreTest, SaveOverADamagedFileSucceeds) {
 }
 
 TEST_F(SettingsStoreTest, SaveOverADamagedFileInAReadOnlyFolderFails) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes through permission bits, so a read-only folder cannot "
-                        "make the write fail; the case runs as an ordinary user";
-    }
     put(kCurrentKey, "[General\nnot a value\nskin=4\nsecurity=0\napplication=2\ncaption=old\n");
     const QString folder = path(QStringLiteral("Ombrelux"));
     const QByteArray before = *contents(kCurrentKey);
-    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    GameState state = staleState();
-    const std::string error = saveError(state, 6, true, 3, "new");
+    std::string error;
+    {
+        const WithoutOverridingPermissions locked;
+        if (!locked.active()) {
+            GTEST_SKIP() << "run as root without the right to drop its override of permission "
+                            "bits, so a read-only folder cannot make the write fail";
+        }
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        GameState state = staleState();
+        error = saveError(state, 6, true, 3, "new");
+    }
     chmod(QFile::encodeName(folder).constData(), 0755);
     EXPECT_EQ(error, "Failed to set data for 'skin'");
     EXPECT_EQ(contents(kCurrentKey), before);
