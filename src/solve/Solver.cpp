@@ -7,27 +7,29 @@
 // and the way back is undoLast, fed the record the step left (the search restores that
 // record before each undo, since the steps below have written it over since).
 //
-// The question is whether a won position can be reached from the start. A search that marks
-// each position as it enters it and never enters a marked one again visits every position
-// reachable from the start before it gives up. So a marked position is skipped whether it was
-// given up on or is still being searched further up the current line (a cycle: moves between
-// the outer arms can come back to where they began). Forgetting marks when the table is full
-// only costs a second visit. A line longer than kMaxDepth steps is cut, and a cut search says
-// "undecided", never "not winnable": a forgotten mark on the current line could otherwise
-// make it go round a cycle for ever.
+// The question is whether a won position can be reached from the start. The search runs many
+// times from the start, each run entering at most a unit times the Luby sequence 1, 1, 2, 1,
+// 1, 2, 4, ... positions. The first run tries the steps of a position in the order of a
+// weight that guesses which is likeliest to win; later runs draw the order at random, heavier
+// steps likelier first. Short runs in different orders find the many wins that one fixed
+// order walks past.
 //
-// The search runs many times from the start, each run with a fresh table and a limit on the
-// positions it may enter (a unit times the Luby sequence 1, 1, 2, 1, 1, 2, 4, ...). The first
-// run tries the steps of a position in the order of a weight that guesses which is likeliest
-// to win; later runs draw the order at random, heavier steps likelier first. Short runs in
-// different orders find the many wins that one fixed order walks past; the runs keep getting
-// longer, so one of them can go through every position. Only a run that went through every
-// position without a cut answers "not winnable".
+// Within a run, a position entered once is not entered again: the run's table tells its
+// number, and a step that leads back to a position still on the run's stack (a cycle: moves
+// between the outer arms can come back to where they began) or on to one met before is not
+// taken again. What a run proves is kept: a position all of whose steps were tried and
+// which reaches no position entered before it is lost, together with every position the run
+// entered after it and has not yet shown lost (Tarjan's strongly connected components: those
+// reach nothing outside the subtree, and nothing in it wins). Lost positions stay marked for
+// the later runs, which do not enter them again, and a run that finds the start lost has
+// shown that no line wins. Forgetting marks when the table is full only costs work: a
+// forgotten position is entered again. A line longer than kMaxDepth steps is cut, and
+// nothing above a cut is marked lost, since a forgotten mark could otherwise send a run
+// round a cycle for ever.
 //
-// Positions are remembered by 96 bits of their PositionKey. Two different positions share
-// them with a chance of 2^-96 per pair; a run that meets ten million positions compares each
-// with four remembered ones, so the chance that any mark is taken for another position's is
-// below 10^-21.
+// Positions are remembered by their 128-bit PositionKey. Two different positions share it
+// with a chance of 2^-128 per pair: far below anything worth counting, over every position
+// any number of solves can meet.
 //
 // What the search leaves out, and why no win is lost by it:
 //
@@ -100,41 +102,62 @@ struct StepRecord {
 
 }  // namespace
 
-// The marks of the positions entered, in buckets of four; a bucket that is full forgets one
-// of its positions that is not on the current line, in turn. A mark carries the number of
-// the solve that made it, so that a new solve starts with none without clearing the table.
+// What the search knows of the positions it has entered, in buckets of four. A position is
+// either on the current run's stack (on the current line, or left but not yet known to be
+// lost: it can reach a position further up the line) with the number the run gave it, or
+// known to be lost for good. Entries carry the number of the run that wrote them: a run
+// ignores another run's stack, and a solve ignores everything an earlier solve wrote, so
+// that neither has to clear the table. A full bucket forgets first what is ignored, then a
+// lost position, and only last a position on the stack.
 class PositionTable {
 public:
+    enum class Mark { New, Lost, OnStack };
+
     explicit PositionTable(std::size_t entries)
         : slots_(std::bit_floor(std::max(entries, kBucketSize))) {
         mask_ = slots_.size() / kBucketSize - 1;
     }
 
-    void forgetAll() { ++solve_; }
-
-    // False when the position is marked already; otherwise marks it as on the current line.
-    bool enter(const PositionKey& key) {
-        Slot* bucket = bucketOf(key);
-        Slot* free = nullptr;
-        for (std::size_t i = 0; i < kBucketSize; ++i) {
-            if (!isMarked(bucket[i])) {
-                free = free != nullptr ? free : &bucket[i];
-            } else if (holds(bucket[i], key)) {
-                return false;
-            }
-        }
-        if (free == nullptr) {
-            free = victim(bucket);
-        }
-        *free = Slot{key.high, static_cast<std::uint32_t>(key.low), (solve_ << 1) | kOnLine};
-        return true;
+    void startSolve() {
+        startRun();
+        solveStart_ = run_;
     }
 
-    void leave(const PositionKey& key) {
+    void startRun() {
+        if (++run_ == 0) {
+            std::fill(slots_.begin(), slots_.end(), Slot{});
+            run_ = solveStart_ = 1;
+        }
+    }
+
+    // What is known of the position. A new one is put on the stack with the given number;
+    // for one on the stack, `number` becomes the number it was given.
+    Mark enter(const PositionKey& key, std::uint32_t& number) {
+        Slot* bucket = bucketOf(key);
+        Slot* victim = &bucket[0];
+        for (std::size_t i = 0; i < kBucketSize; ++i) {
+            Slot& slot = bucket[i];
+            if (worth(slot) > 0 && slot.high == key.high && slot.low == key.low) {
+                if ((slot.flags & kLost) != 0) {
+                    return Mark::Lost;
+                }
+                number = slot.number;
+                return Mark::OnStack;
+            }
+            if (worth(slot) < worth(*victim)) {
+                victim = &slot;
+            }
+        }
+        *victim = Slot{key.high, key.low, run_, number, kOnStack};
+        return Mark::New;
+    }
+
+    void markLost(const PositionKey& key) {
         Slot* bucket = bucketOf(key);
         for (std::size_t i = 0; i < kBucketSize; ++i) {
-            if (isMarked(bucket[i]) && holds(bucket[i], key)) {
-                bucket[i].stamp &= ~kOnLine;
+            Slot& slot = bucket[i];
+            if (worth(slot) > 0 && slot.high == key.high && slot.low == key.low) {
+                slot.flags = kLost;
                 return;
             }
         }
@@ -142,35 +165,34 @@ public:
 
 private:
     static constexpr std::size_t kBucketSize = 4;
-    static constexpr std::uint32_t kOnLine = 1;
+    static constexpr std::uint16_t kOnStack = 1;
+    static constexpr std::uint16_t kLost = 2;
 
     struct Slot {
         std::uint64_t high = 0;
-        std::uint32_t low = 0;
-        std::uint32_t stamp = 0;  // the solve's number, shifted left, and kOnLine
+        std::uint64_t low = 0;
+        std::uint32_t run = 0;
+        std::uint32_t number = 0;
+        std::uint16_t flags = 0;
     };
 
-    bool isMarked(const Slot& slot) const { return (slot.stamp >> 1) == solve_; }
-    static bool holds(const Slot& slot, const PositionKey& key) {
-        return slot.high == key.high && slot.low == static_cast<std::uint32_t>(key.low);
+    // 0: to be ignored; 1: lost; 2: on this run's stack.
+    int worth(const Slot& slot) const {
+        if (slot.run < solveStart_ || slot.flags == 0) {
+            return 0;
+        }
+        if ((slot.flags & kLost) != 0) {
+            return 1;
+        }
+        return slot.run == run_ ? 2 : 0;
     }
 
     Slot* bucketOf(const PositionKey& key) { return &slots_[(key.high & mask_) * kBucketSize]; }
 
-    Slot* victim(Slot* bucket) {
-        for (std::size_t tried = 0; tried < kBucketSize; ++tried) {
-            Slot* slot = &bucket[(turn_++) % kBucketSize];
-            if ((slot->stamp & kOnLine) == 0) {
-                return slot;
-            }
-        }
-        return &bucket[(turn_++) % kBucketSize];
-    }
-
     std::vector<Slot> slots_;
     std::uint64_t mask_ = 0;
-    std::size_t turn_ = 0;
-    std::uint32_t solve_ = 0;
+    std::uint32_t run_ = 0;
+    std::uint32_t solveStart_ = 0;
 };
 
 namespace {
@@ -181,9 +203,8 @@ struct Taken {
     std::size_t closureBegin = 0;  // where its safe moves begin in the list of them
 };
 
-// The sequence 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ...: run i of a search that restarts is given
-// luby(i) times the unit. Short runs with different orders find the wins a first order
-// misses, and the long runs that keep coming can go through everything.
+// The sequence 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, ...: run i is given luby(i) times the unit.
+// Mostly short runs, for many orders, with ever longer ones among them.
 std::uint64_t luby(std::uint64_t i) {
     for (;;) {
         std::uint64_t k = 1;
@@ -244,23 +265,41 @@ public:
 
 private:
     // One position on the current line: its key, its steps still to try (in steps_ from
-    // `next` to the next frame's `first`) and the step being tried.
+    // `next` to the next frame's `first`), the step being tried, and what the run has
+    // learnt of it: its number, the lowest number of a position on the stack that its
+    // subtree reaches (kCut once a line below it was cut), and where the positions entered
+    // after it begin on the stack.
     struct Frame {
         PositionKey key;
         std::size_t first = 0;
         std::size_t next = 0;
         Taken taken;
+        std::int64_t number = 0;
+        std::int64_t lowest = 0;
+        std::size_t stackBase = 0;
     };
+
+    static constexpr std::int64_t kCut = -1;
 
     // One run from the start, entering at most luby(run) times kRunUnit positions. Says
     // nothing when it stopped at its limit or at the budget's, or cut a line.
+    //
+    // Which positions are lost is learnt as in Tarjan's search for strongly connected
+    // components: a position whose subtree reaches no position entered before it, once all
+    // its steps are tried without a win, is lost, and so is every position entered after it
+    // that is still on the stack (those reach nothing but each other and it). A position
+    // that reaches one entered before it stays on the stack: whether it is lost depends on
+    // that one. Lost positions are remembered across runs, so each run starts where the
+    // others left off; a run that finds the start lost has shown that the game cannot be won.
     std::optional<Verdict> searchOnce(std::uint64_t run) {
         state_ = start_;
         frames_.clear();
         steps_.clear();
         closure_.clear();
         gatheredRows_.clear();
-        table_.forgetAll();
+        stack_.clear();
+        numbered_ = 0;
+        table_.startRun();
         draws_ = Draws(run);
         random_ = run > 1;
         const std::uint64_t runEnd = nodes_ + luby(run) * kRunUnit;
@@ -269,20 +308,27 @@ private:
         if (allCardsOnFoundations(state_)) {
             return Verdict::Winnable;
         }
-        bool cut = false;
         const PositionKey rootKey = positionKey(state_);
-        table_.enter(rootKey);
+        std::uint32_t number = numbered_;
+        if (table_.enter(rootKey, number) != PositionTable::Mark::New) {
+            return Verdict::NotWinnable;
+        }
         ++nodes_;
         push(rootKey);
         while (!frames_.empty()) {
             Frame& frame = frames_.back();
             if (frame.next == steps_.size()) {
-                table_.leave(frame.key);
+                if (finish(frame) && frames_.size() == 1) {
+                    return Verdict::NotWinnable;
+                }
+                const std::int64_t lowest = frame.lowest;
                 steps_.resize(frame.first);
                 frames_.pop_back();
-                if (!frames_.empty()) {
-                    stepBack(frames_.back().taken);
+                if (frames_.empty()) {
+                    break;
                 }
+                frames_.back().lowest = std::min(frames_.back().lowest, lowest);
+                stepBack(frames_.back().taken);
                 continue;
             }
             const Step step = steps_[frame.next++];
@@ -290,13 +336,18 @@ private:
             if (allCardsOnFoundations(state_)) {
                 return Verdict::Winnable;
             }
-            const PositionKey key = positionKey(state_);
             if (frames_.size() >= kMaxDepth) {
-                cut = true;
+                frame.lowest = kCut;
                 stepBack(frame.taken);
                 continue;
             }
-            if (!table_.enter(key)) {
+            const PositionKey key = positionKey(state_);
+            number = numbered_;
+            const PositionTable::Mark mark = table_.enter(key, number);
+            if (mark != PositionTable::Mark::New) {
+                if (mark == PositionTable::Mark::OnStack) {
+                    frame.lowest = std::min(frame.lowest, std::int64_t{number});
+                }
                 stepBack(frame.taken);
                 continue;
             }
@@ -306,7 +357,19 @@ private:
             }
             push(key);
         }
-        return cut ? std::nullopt : std::optional(Verdict::NotWinnable);
+        return std::nullopt;
+    }
+
+    // All steps of the position on top of the line are tried. True when that shows it lost.
+    bool finish(const Frame& frame) {
+        if (frame.lowest != frame.number) {
+            return false;
+        }
+        for (std::size_t i = frame.stackBase; i < stack_.size(); ++i) {
+            table_.markLost(stack_[i]);
+        }
+        stack_.resize(frame.stackBase);
+        return true;
     }
 
     bool outOfBudget() {
@@ -320,7 +383,10 @@ private:
     // the first run, in a random order drawn by weight in the others (each step gets the key
     // u^(1 / weight) for a uniform u, and the keys are sorted, largest first).
     void push(const PositionKey& key) {
-        frames_.push_back(Frame{key, steps_.size(), steps_.size(), {}});
+        const std::int64_t number = numbered_++;
+        frames_.push_back(
+            Frame{key, steps_.size(), steps_.size(), {}, number, number, stack_.size()});
+        stack_.push_back(key);
         moves_.clear();
         appendLegalMoves(state_, moves_);
         if (deckClickCanHelp()) {
@@ -486,6 +552,8 @@ private:
     std::vector<Step> closure_;
     std::size_t rootClosureEnd_ = 0;
     std::vector<RowPiles> gatheredRows_;
+    std::vector<PositionKey> stack_;
+    std::uint32_t numbered_ = 0;
     std::uint64_t nodes_ = 0;
     double deadline_ = 0;
 };
@@ -497,7 +565,7 @@ Solver::Solver(std::size_t remembered) : table_(std::make_unique<PositionTable>(
 Solver::~Solver() = default;
 
 SolveResult Solver::solve(const GameState& start, const SolveLimits& limits) {
-    table_->forgetAll();
+    table_->startSolve();
     return Search(start, limits, *table_).run();
 }
 

@@ -42,7 +42,7 @@ class PositionTable;
 class Solver {
 public:
     // The solver remembers up to `remembered` positions (rounded down to a power of two, at
-    // least 4), 16 bytes each; when that is full, it forgets the oldest.
+    // least 4), 32 bytes each; when that is full, it forgets some to make room.
     explicit Solver(std::size_t remembered = kDefaultRemembered);
     ~Solver();
     Solver(const Solver&) = delete;
@@ -51,7 +51,7 @@ public:
     // Searches from the position as it stands; the selection is ignored.
     SolveResult solve(const GameState& start, const SolveLimits& limits = {});
 
-    static constexpr std::size_t kDefaultRemembered = std::size_t{1} << 22;
+    static constexpr std::size_t kDefaultRemembered = std::size_t{1} << 21;
 
 private:
     std::unique_ptr<PositionTable> table_;
