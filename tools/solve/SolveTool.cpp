@@ -282,8 +282,19 @@ void printSummary(const std::vector<Outcome>& outcomes, const Options& options, 
     out << std::setprecision(4) << "time at " << options.budget.count() << " ms: median "
         << quantile(seconds, 0.5) << " s, 99th percentile " << quantile(seconds, 0.99)
         << " s, most " << quantile(seconds, 1.0) << " s\n";
+    std::vector<double> decided;
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.first.verdict != Verdict::Undecided) {
+            decided.push_back(outcome.first.seconds);
+        }
+    }
+    if (!decided.empty()) {
+        out << "time of the " << decided.size() << " deals decided at " << options.budget.count()
+            << " ms: median " << quantile(decided, 0.5) << " s, 99th percentile "
+            << quantile(decided, 0.99) << " s\n";
+    }
     const double bounds[] = {0.001, 0.01, 0.1, 1.0, 10.0};
-    out << "time distribution:";
+    out << "time distribution at " << options.budget.count() << " ms:";
     double below = 0;
     for (const double bound : bounds) {
         out << "  " << below << "-" << bound
