@@ -70,7 +70,7 @@ bool deckAction(GameState& state, PlayFeedback& window) {
     return true;
 }
 
-bool checkForWin(GameState& state, PlayFeedback& window) {
+bool allCardsOnFoundations(const GameState& state) {
     if (state.deck.hasCards()) {
         return false;
     }
@@ -80,6 +80,13 @@ bool checkForWin(GameState& state, PlayFeedback& window) {
                 return false;
             }
         }
+    }
+    return true;
+}
+
+bool checkForWin(GameState& state, PlayFeedback& window) {
+    if (!allCardsOnFoundations(state)) {
+        return false;
     }
     window.showMessage(kTextWin);
     newDeal(state, window);

@@ -28,6 +28,9 @@ void performMove(GameState& state, std::int32_t targetGroup, std::int32_t target
                  PlayFeedback& window);
 // Feeds the Row, or gathers it back and uses up a pass. False when no pass was left.
 bool deckAction(GameState& state, PlayFeedback& window);
+// Whether every card lies on the foundations: the deck and all other piles are empty. Asks
+// without announcing anything, for those that look ahead (the solver).
+bool allCardsOnFoundations(const GameState& state);
 // Announces a game whose cards all lie on the foundations and deals a new one.
 bool checkForWin(GameState& state, PlayFeedback& window);
 

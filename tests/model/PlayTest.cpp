@@ -254,6 +254,8 @@ TEST(CheckForWin, OnlyAnEmptyDeckAndEmptyPilesWin) {
             topCard(state, Foundation, 0, false, window);
             test::stock(state, {"AC"});
         }
+        EXPECT_EQ(allCardsOnFoundations(state), c.won);
+        EXPECT_TRUE(window.events.empty()) << "the question alone announces nothing";
         EXPECT_EQ(checkForWin(state, window), c.won);
         if (c.won) {
             EXPECT_EQ(window.events,

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solver: whether a dealt game can be won, with a winning line when it can.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "Steps.h"
+#include "Table.h"
+
+namespace tarvel {
+
+enum class Verdict {
+    Winnable,     // a line that wins was found
+    NotWinnable,  // the search went through every position the game can reach
+    Undecided,    // a budget ran out first
+};
+
+struct SolveLimits {
+    // CPU time of the calling thread.
+    std::chrono::milliseconds time{1000};
+    // Positions to expand; 0 for no limit.
+    std::uint64_t nodes = 0;
+};
+
+struct SolveResult {
+    Verdict verdict = Verdict::Undecided;
+    // For a winnable game: the steps from the given position until every card lies on the
+    // foundations. The game announces the win at the click after the last step.
+    Line line;
+    std::uint64_t nodes = 0;  // positions expanded
+    double seconds = 0;       // CPU time of the calling thread
+};
+
+class PositionTable;
+
+// One solver serves any number of solves in turn, reusing its memory. Solvers on different
+// threads may run side by side: a solve touches nothing outside its solver and its arguments,
+// not even the random source.
+class Solver {
+public:
+    // The solver remembers up to `remembered` positions (rounded down to a power of two, at
+    // least 4), 32 bytes each; when that is full, it forgets some to make room.
+    explicit Solver(std::size_t remembered = kDefaultRemembered);
+    ~Solver();
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    // Searches from the position as it stands; the selection is ignored.
+    SolveResult solve(const GameState& start, const SolveLimits& limits = {});
+
+    static constexpr std::size_t kDefaultRemembered = std::size_t{1} << 21;
+
+private:
+    std::unique_ptr<PositionTable> table_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tarvel-solve: winning lines of real deals replayed by tarvel-replay's code, the scripts it
+// writes, its command line, and the figures of its summary.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "SolveTool.h"
+#include "Solver.h"
+#include "Statistics.h"
+
+namespace tarvel {
+namespace {
+
+// A budget in positions makes a solve the same on every machine and under the sanitizers.
+constexpr SolveLimits kDealLimits{std::chrono::minutes(10), 200000};
+
+std::string solvedScript(std::uint32_t seed) {
+    Solver solver(std::size_t{1} << 18);
+    const SolveResult result = solver.solve(dealtGame(seed), kDealLimits);
+    EXPECT_EQ(result.verdict, Verdict::Winnable) << "seed " << seed;
+    return lineScript(seed, result.line);
+}
+
+// Deals whose wins the first order finds, and deals that need later runs in drawn orders.
+TEST(WinningLines, ReplayToTheWinInTheGame) {
+    for (const std::uint32_t seed : {8U, 16U, 22U, 58U, 131U, 26U, 5U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_TRUE(scriptEndsInWin(solvedScript(seed)));
+    }
+}
+
+TEST(WinningLines, FailWhenPlayedAgainstAnotherDealOrCutShort) {
+    const std::string script = solvedScript(16);
+    ASSERT_TRUE(scriptEndsInWin(script));
+
+    std::string otherDeal = script;
+    otherDeal.replace(otherDeal.find("start 16\n"), 9, "start 17\n");
+    EXPECT_FALSE(scriptEndsInWin(otherDeal));
+
+    const std::size_t lastMove = script.rfind("click", script.rfind("# Every card") - 1);
+    EXPECT_FALSE(scriptEndsInWin(script.substr(0, lastMove) + script.substr(script.rfind('#'))))
+        << "without the last move";
+
+    EXPECT_FALSE(scriptEndsInWin(script + "jump\n")) << "a malformed line";
+}
+
+TEST(LineScript, ClicksTheMiddleOfEachPictureAndThenTheBareTable) {
+    const Line line = {Step::deck(), Step::move({Row, 1}, {Store, 0}),
+                       Step::move({Inner, 0}, {Foundation, 3})};
+    EXPECT_EQ(lineScript(7, line),
+              "# A winning line found by tarvel-solve: 3 steps.\n"
+              "start 7\n"
+              "click 59 58 left\n"
+              "click 221 58 left\n"
+              "click 59 174 left\n"
+              "click 349 280 left\n"
+              "click 261 448 left\n"
+              "# Every card lies on the foundations: the next click announces the win.\n"
+              "click 650 100 left\n");
+}
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runSolveTool(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(SolveTool, BadArgumentsGiveTheUsageAndStatus2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--seed"},
+        {"--seed", "x1"},
+        {"--seed", "4294967296"},
+        {"--seed", "-1"},
+        {"--seeds", "5"},
+        {"--seeds", "5-1"},
+        {"--seeds", "1-"},
+        {"--seed", "1", "--seeds", "1-2"},
+        {"--seed", "1", "--jobs", "2"},
+        {"--seed", "1", "--retry-ms", "100"},
+        {"--seeds", "1-2", "--line", "out.replay"},
+        {"--seeds", "1-2", "--jobs", "0"},
+        {"--seeds", "1-2", "--jobs", "65"},
+        {"--seed", "1", "--budget-ms", "0"},
+        {"--seed", "1", "--frobnicate", "2"},
+        {"stray"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        std::string joined;
+        for (const std::string& word : arguments) {
+            joined += word + ' ';
+        }
+        SCOPED_TRACE(joined);
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("usage: tarvel-solve --seed N"), std::string::npos) << run.err;
+    }
+}
+
+TEST(SolveTool, OneSeedPrintsTheVerdictTheNodesAndTheTime) {
+    const ToolRun run = runTool({"--seed", "16", "--budget-ms", "60000"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("seed 16: winnable, ")) << run.out;
+    EXPECT_NE(run.out.find(" nodes, "), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with(" s\n")) << run.out;
+}
+
+TEST(SolveTool, ARangePrintsEachSeedInOrderAndASummary) {
+    const ToolRun run =
+        runTool({"--seeds", "21-22", "--budget-ms", "100", "--jobs", "2", "--check-lines"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::istringstream lines(run.out);
+    std::string first;
+    std::string second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_TRUE(first.starts_with("seed 21: ")) << run.out;
+    EXPECT_TRUE(second.starts_with("seed 22: winnable, ")) << run.out;
+    EXPECT_NE(second.find("; line wins"), std::string::npos) << run.out;
+    for (const char* part :
+         {"\nseeds 21-22: 2 deals, 100 ms each, 2 jobs\n", "  winnable ", "  not winnable ",
+          "  undecided ", "greedy player:\n", "time at 100 ms: median ", "99th percentile",
+          "time distribution:", " end in the win\n"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << " in:\n" << run.out;
+    }
+}
+
+TEST(Statistics, WilsonIntervalsAtNinetyFivePercent) {
+    struct Case {
+        std::uint64_t count;
+        std::uint64_t total;
+        double low;
+        double high;
+    };
+    const Case cases[] = {
+        {0, 10, 0.0, 0.277533},          {5, 10, 0.236593, 0.763407},    {10, 10, 0.722467, 1.0},
+        {150, 1000, 0.129210, 0.173469}, {1, 10000, 0.000018, 0.000566},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " of " + std::to_string(c.total));
+        const Interval interval = wilsonInterval(c.count, c.total);
+        EXPECT_NEAR(interval.low, c.low, 1e-6);
+        EXPECT_NEAR(interval.high, c.high, 1e-6);
+    }
+}
+
+TEST(Statistics, QuantilesByNearestRank) {
+    std::vector<double> hundred;
+    for (int i = 100; i >= 1; --i) {
+        hundred.push_back(i);
+    }
+    EXPECT_EQ(quantile(hundred, 0.5), 50);
+    EXPECT_EQ(quantile(hundred, 0.99), 99);
+    EXPECT_EQ(quantile(hundred, 1.0), 100);
+    EXPECT_EQ(quantile({3, 1, 2}, 0.5), 2);
+    EXPECT_EQ(quantile({4, 1, 3, 2}, 0.5), 2);
+    EXPECT_EQ(quantile({7}, 0.99), 7);
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solver against a search without any pruning, on small positions laid by hand and drawn
+// at random; its lines replayed step by step; its table forgetting; the greedy player; and
+// what the position key tells apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+
+#include "EventRecorder.h"
+#include "Greedy.h"
+#include "ModelFixtures.h"
+#include "PositionKey.h"
+#include "Rules.h"
+#include "Solver.h"
+#include "TableLayout.h"
+
+namespace tarvel {
+namespace {
+
+using test::lay;
+
+// Generous: the positions here are small, and a budget that ran out would show as a
+// difference from the plain search, not as a pass.
+constexpr SolveLimits kNoLimit{std::chrono::minutes(10), 0};
+
+// Every position a player can reach, by every click the game answers: any legal move between
+// the piles of the table and any click on the deck, also after the loss text. A position is
+// the cards of every pile, the deck's present slots and the passes left, with every count of
+// passes below one alike (they all feed no pile). Won when every card lies on the
+// foundations, wherever that happens.
+bool plainSearchWins(const GameState& start) {
+    auto encode = [](const GameState& state) {
+        std::string text;
+        for (const HitRow& row : hitTable) {
+            for (const Card& slot : pileOf(state, row.pile.group, row.pile.pile)) {
+                if (slot.present) {
+                    text += static_cast<char>('A' + faceImage(slot));
+                }
+            }
+            text += '|';
+        }
+        for (const Card& slot : state.deck.slots) {
+            text += slot.present ? '1' : '0';
+        }
+        return text + std::to_string(std::max(state.passesLeft, 0));
+    };
+    EventRecorder window;
+    std::set<std::string> seen{encode(start)};
+    std::vector<GameState> open{start};
+    while (!open.empty()) {
+        GameState state = std::move(open.back());
+        open.pop_back();
+        if (allCardsOnFoundations(state)) {
+            return true;
+        }
+        std::vector<GameState> next;
+        next.push_back(state);
+        deckAction(next.back(), window);
+        for (const HitRow& from : hitTable) {
+            if (from.pile.group == Foundation ||
+                !hasCards(state, from.pile.group, from.pile.pile)) {
+                continue;
+            }
+            state.selection = from.pile;
+            for (const HitRow& to : hitTable) {
+                if (to.pile != from.pile && isLegalMove(state, to.pile.group, to.pile.pile)) {
+                    next.push_back(state);
+                    performMove(next.back(), to.pile.group, to.pile.pile, window);
+                }
+            }
+        }
+        for (GameState& successor : next) {
+            if (seen.insert(encode(successor)).second) {
+                open.push_back(std::move(successor));
+            }
+        }
+        window.events.clear();
+    }
+    return false;
+}
+
+// Plays the line from the position, each move only if the game allows it, and says whether
+// every card then lies on the foundations.
+::testing::AssertionResult lineWins(GameState state, const Line& line) {
+    EventRecorder window;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Step& step = line[i];
+        if (step.kind == Step::Kind::Move) {
+            state.selection = step.from;
+            if (!isLegalMove(state, step.to.group, step.to.pile)) {
+                return ::testing::AssertionFailure() << "step " << i << " is refused";
+            }
+        }
+        takeStep(state, step, window);
+    }
+    if (!window.messages().empty()) {
+        return ::testing::AssertionFailure() << "the game said: " << window.messages().front();
+    }
+    if (!allCardsOnFoundations(state)) {
+        return ::testing::AssertionFailure() << "cards are left off the foundations";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Every foundation holds its whole suit but for the last `missing` cards of its second
+// round (the Ace on top, then the two, ...), which are left for the caller to lay.
+GameState foundationsShort(const std::array<int, kSuits>& missing) {
+    GameState state = test::allOnFoundations();
+    EventRecorder window;
+    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+        for (int i = 0; i < missing[static_cast<std::size_t>(suit)]; ++i) {
+            topCard(state, Foundation, suit, false, window);
+        }
+    }
+    return state;
+}
+
+void expectSolverAgrees(const GameState& position, std::size_t remembered) {
+    const bool wins = plainSearchWins(position);
+    Solver solver(remembered);
+    const SolveResult result = solver.solve(position, kNoLimit);
+    ASSERT_NE(result.verdict, Verdict::Undecided);
+    EXPECT_EQ(result.verdict == Verdict::Winnable, wins);
+    if (result.verdict == Verdict::Winnable) {
+        EXPECT_TRUE(lineWins(position, result.line));
+    }
+}
+
+struct HandCase {
+    const char* what;
+    GameState position;
+    bool wins;
+};
+
+std::vector<HandCase> handCases() {
+    std::vector<HandCase> cases;
+    {
+        GameState state = foundationsShort({0, 0, 0, 1});
+        lay(state, Inner, 2, {"AS"});
+        cases.push_back({"the last card on an inner arm", state, true});
+    }
+    {
+        GameState state = foundationsShort({0, 3, 0, 0});
+        test::stock(state, {"3D", "2D", "AD"});
+        cases.push_back({"the last cards in the deck, fed one by one", state, true});
+    }
+    {
+        // The spades Ace cannot leave the inner arm: its arm's outer pile holds the clubs Ace,
+        // the store the hearts Ace, and both wait for twos that lie under the spades Ace.
+        GameState state = foundationsShort({2, 0, 2, 2});
+        lay(state, Inner, 0, {"2C", "2H", "2S", "AS"});
+        lay(state, Outer, 0, {"AC"});
+        lay(state, Store, 0, {"AH"});
+        cases.push_back({"an Ace on top of the twos the foundations need first", state, false});
+    }
+    {
+        GameState state = foundationsShort({2, 0, 2, 2});
+        lay(state, Inner, 0, {"2C", "2H", "2S", "AS"});
+        lay(state, Store, 0, {"AH"});
+        lay(state, Outer, 3, {"AC"});
+        cases.push_back({"the same with the arm's own outer pile free", state, true});
+    }
+    {
+        // Only a gather helps: it puts the cards back in the deck's order, which deals the
+        // spades two and Ace to different Row piles.
+        GameState state = foundationsShort({0, 0, 2, 2});
+        lay(state, Row, 0, {"2H", "2S", "AS"});
+        lay(state, Store, 0, {"AH"});
+        cases.push_back({"cards in the wrong order on a Row pile, passes left", state, true});
+        state.passesLeft = 1;
+        state.passesAtDeckAction = 1;
+        cases.push_back({"the same in the last pass", state, false});
+    }
+    {
+        // A foundation in its first round of spades, to be finished from an inner arm, an
+        // outer arm, the Row and the deck, with the store to park an Ace.
+        GameState state = test::emptyTable();
+        for (std::int32_t suit = 0; suit < 3; ++suit) {
+            for (int pack = 0; pack < 2; ++pack) {
+                for (std::int32_t rank = kKing; rank >= kAce; --rank) {
+                    pushCard(state, Foundation, suit, Card(suit, rank));
+                }
+            }
+        }
+        for (std::int32_t rank = kKing; rank >= 3; --rank) {
+            pushCard(state, Foundation, 3, Card(3, rank));
+        }
+        lay(state, Inner, 1, {"KS", "AS", "2S", "3S"});
+        lay(state, Outer, 1, {"QS"});
+        lay(state, Row, 4, {"2S", "AS"});
+        test::stock(state, {"JS", "10S", "9S", "8S", "7S", "6S", "5S", "4S", "3S"});
+        cases.push_back({"the end of one round of spades and all of the next", state, true});
+    }
+    return cases;
+}
+
+TEST(Solver, AgreesWithAPlainSearchOnPositionsLaidByHand) {
+    for (const HandCase& c : handCases()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(plainSearchWins(c.position), c.wins) << "the case is not what it says";
+        expectSolverAgrees(c.position, std::size_t{1} << 16);
+    }
+}
+
+TEST(Solver, AgreesWithAPlainSearchWhenItCanRememberOnlyAFewPositions) {
+    for (const HandCase& c : handCases()) {
+        SCOPED_TRACE(c.what);
+        expectSolverAgrees(c.position, 8);
+    }
+}
+
+// Positions of up to a dozen cards: each suit has come some way along its foundation (or
+// has none yet) and its next few cards are dealt at random over the piles and the deck; the
+// suit's later cards are left out of the game, so that "won" means these cards are all home.
+// The passes left are one or two, so that the deck's order and the gathers count.
+GameState randomPosition(std::mt19937& random) {
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    GameState state = test::emptyTable();
+    seedRandom(static_cast<std::uint32_t>(random()));
+    state.deck.shuffle();
+    for (Card& slot : state.deck.slots) {
+        slot.present = false;
+    }
+    std::array<std::int32_t, kArms> corners = {0, 1, 2, 3};
+    std::shuffle(corners.begin(), corners.end(), random);
+    auto rankAt = [](int place) { return kKing - place % kRanks; };
+    constexpr int kMostCards = 11;
+    std::vector<Card> cards;
+    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+        const int built = pick(0, 2 * kRanks - 1);
+        for (int place = 0; place < built; ++place) {
+            pushCard(state, Foundation, corners[static_cast<std::size_t>(suit)],
+                     Card(suit, rankAt(place)));
+        }
+        const int next =
+            std::min({pick(0, 5), 2 * kRanks - built, kMostCards - static_cast<int>(cards.size())});
+        for (int place = built; place < built + next; ++place) {
+            cards.emplace_back(suit, rankAt(place));
+        }
+    }
+    std::shuffle(cards.begin(), cards.end(), random);
+    constexpr PileRef kPlaces[] = {{Inner, 0}, {Inner, 0}, {Inner, 0}, {Inner, 1},
+                                   {Outer, 0}, {Outer, 2}, {Store, 0}, {Row, 0},
+                                   {Row, 0},   {Row, 3},   kNoPile};
+    for (const Card& card : cards) {
+        const PileRef place = kPlaces[pick(0, static_cast<int>(std::size(kPlaces)) - 1)];
+        if (place.group == kNone) {
+            for (Card& slot : state.deck.slots) {
+                if (!slot.present && slot.sameFace(card)) {
+                    slot.present = true;
+                    break;
+                }
+            }
+        } else {
+            pushCard(state, place.group, place.pile, card);
+            adjustCrossCount(state, place, +1);
+        }
+    }
+    state.passesLeft = state.passesAtDeckAction = pick(1, 2);
+    return state;
+}
+
+TEST(Solver, AgreesWithAPlainSearchOnRandomSmallPositions) {
+    std::mt19937 random(20261216);
+    int winnable = 0;
+    constexpr int kPositions = 300;
+    for (int i = 0; i < kPositions; ++i) {
+        SCOPED_TRACE("position " + std::to_string(i));
+        const GameState position = randomPosition(random);
+        winnable += plainSearchWins(position) ? 1 : 0;
+        // Every other one with a table so small that the solver forgets as it goes.
+        expectSolverAgrees(position, i % 2 == 0 ? std::size_t{1} << 16 : 256);
+    }
+    // Both answers must be common for the comparison to mean something.
+    EXPECT_GT(winnable, kPositions / 10);
+    EXPECT_LT(winnable, kPositions * 9 / 10);
+}
+
+TEST(Solver, StopsUndecidedWhenTheBudgetRunsOut) {
+    EventRecorder window;
+    seedRandom(1);
+    GameState deal;
+    newDeal(deal, window);
+    Solver solver(std::size_t{1} << 18);
+    const SolveResult result = solver.solve(deal, {std::chrono::minutes(10), 500});
+    EXPECT_EQ(result.verdict, Verdict::Undecided);
+    EXPECT_EQ(result.nodes, 500U);
+    EXPECT_TRUE(result.line.empty());
+}
+
+TEST(Solver, AWonPositionNeedsNoStep) {
+    Solver solver(std::size_t{1} << 18);
+    const SolveResult result = solver.solve(test::allOnFoundations(), kNoLimit);
+    EXPECT_EQ(result.verdict, Verdict::Winnable);
+    EXPECT_TRUE(result.line.empty());
+}
+
+TEST(Greedy, PlaysOntoTheFoundationsAndTheStoreOnly) {
+    struct Case {
+        const char* what;
+        GameState position;
+        bool greedyWins;
+    };
+    std::vector<Case> cases;
+    {
+        GameState state = foundationsShort({0, 0, 0, 3});
+        lay(state, Inner, 0, {"2S", "AS"});
+        lay(state, Row, 2, {"3S"});
+        cases.push_back({"an Ace into the store, then all onto the foundation", state, true});
+    }
+    {
+        GameState state = foundationsShort({0, 0, 0, 3});
+        test::stock(state, {"AS", "2S", "3S"});
+        cases.push_back({"cards that come from the deck in a good order", state, true});
+    }
+    {
+        // The three only fits on the outer arm's two, which the greedy player never uses.
+        GameState state = foundationsShort({0, 0, 0, 4});
+        lay(state, Inner, 1, {"4S", "3S"});
+        lay(state, Outer, 2, {"AS", "2S"});
+        cases.push_back({"a card that must wait on an outer arm", state, false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(greedyWins(c.position), c.greedyWins);
+        Solver solver(std::size_t{1} << 18);
+        EXPECT_EQ(solver.solve(c.position, kNoLimit).verdict, Verdict::Winnable);
+    }
+}
+
+TEST(PositionKey, TellsApartWhatFurtherPlayDependsOnAndNothingElse) {
+    GameState base = foundationsShort({0, 2, 0, 2});
+    lay(base, Inner, 0, {"2S", "AD"});
+    lay(base, Row, 1, {"2D"});
+    test::stock(base, {"AS"});
+    const PositionKey key = positionKey(base);
+
+    GameState renamed = base;
+    std::swap(renamed.table[Foundation][0], renamed.table[Foundation][2]);
+    EXPECT_EQ(positionKey(renamed), key) << "two foundations swapped";
+
+    GameState bookkeeping = base;
+    bookkeeping.selection = {Row, 1};
+    bookkeeping.crossCounts.fill(7);
+    bookkeeping.undoFrom = {Outer, 3};
+    bookkeeping.lastRowDealt = 4;
+    EXPECT_EQ(positionKey(bookkeeping), key) << "selection, counters and undo record";
+
+    GameState otherOrder = base;
+    std::swap(pileOf(otherOrder, Inner, 0)[0], pileOf(otherOrder, Inner, 0)[1]);
+    EXPECT_NE(positionKey(otherOrder), key) << "a pile's order";
+
+    GameState otherPile = base;
+    EventRecorder window;
+    otherPile.selection = {Row, 1};
+    moveTop(otherPile, Row, 1, Row, 2, window);
+    EXPECT_NE(positionKey(otherPile), key) << "a card on another Row pile";
+
+    GameState fewerPasses = base;
+    --fewerPasses.passesLeft;
+    EXPECT_NE(positionKey(fewerPasses), key) << "the passes left";
+
+    GameState otherSlot = base;
+    Deck& deck = otherSlot.deck;
+    const auto held = std::find_if(deck.slots.begin(), deck.slots.end(),
+                                   [](const Card& slot) { return slot.present; });
+    const auto twin = std::find_if(held + 1, deck.slots.end(),
+                                   [&](const Card& slot) { return slot.sameFace(*held); });
+    ASSERT_NE(twin, deck.slots.end());
+    held->present = false;
+    twin->present = true;
+    EXPECT_NE(positionKey(otherSlot), key) << "the same card in its twin's deck slot";
+}
+
+}  // namespace
+}  // namespace tarvel
