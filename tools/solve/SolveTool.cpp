@@ -289,8 +289,8 @@ void printSummary(const std::vector<Outcome>& outcomes, const Options& options, 
         }
     }
     if (!decided.empty()) {
-        out << "time of the " << decided.size() << " deals decided at " << options.budget.count()
-            << " ms: median " << quantile(decided, 0.5) << " s, 99th percentile "
+        out << "deals decided at " << options.budget.count() << " ms: " << decided.size()
+            << ", their time: median " << quantile(decided, 0.5) << " s, 99th percentile "
             << quantile(decided, 0.99) << " s\n";
     }
     const double bounds[] = {0.001, 0.01, 0.1, 1.0, 10.0};
