@@ -51,23 +51,20 @@ click 437 336 3        # a right click drops the selection
 xdotool key ctrl+z; step
 xdotool key ctrl+n; step
 click 59 58
-xdotool key ctrl+s
-if dialog=$(wait_for "Настройки программы"); then
-  xdotool windowactivate --sync "$dialog" 2>/dev/null
-  step; xdotool key Escape; step
-else
-  echo "FAIL: the settings dialog did not open"
-fi
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key ctrl+a
-if about=$(wait_for "О программе"); then
-  xdotool windowactivate --sync "$about" 2>/dev/null
-  # Esc does not close the About box; Enter presses its OK, which has the focus.
-  step; xdotool key Return; step
-else
-  echo "FAIL: the About box did not open"
-fi
-xdotool windowactivate --sync "$main" 2>/dev/null
+# close_dialog TITLE KEY: waits for the dialog that the last key opened, closes it with KEY and
+# goes back to the game.
+close_dialog() {
+  if id=$(wait_for "$1"); then
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    step; xdotool key "$2"; step
+  else
+    echo "FAIL: the dialog \"$1\" did not open"
+  fi
+  xdotool windowactivate --sync "$main" 2>/dev/null
+}
+xdotool key ctrl+s; close_dialog "Настройки программы" Escape
+# Esc does not close the About box; Enter presses its OK, which has the focus.
+xdotool key ctrl+a; close_dialog "О программе" Return
 xdotool key F10
 
 for _ in $(seq 900); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
