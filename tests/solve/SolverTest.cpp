@@ -194,6 +194,22 @@ std::vector<HandCase> handCases() {
         test::stock(state, {"JS", "10S", "9S", "8S", "7S", "6S", "5S", "4S", "3S"});
         cases.push_back({"the end of one round of spades and all of the next", state, true});
     }
+    {
+        // The spades foundation, in its first round, takes the Ace on outer arm 0 next. The
+        // second round's King lies under its Ace and two on a Row pile, in the last pass.
+        // Played at once, the Ace would leave the two nowhere to go; the win parks the two
+        // on it, lays the second Ace in the store and the two on that, and only then plays it.
+        GameState state = foundationsShort({0, 0, 0, 2 * kRanks});
+        for (std::int32_t rank = kKing; rank >= 1; --rank) {
+            pushCard(state, Foundation, 3, Card(3, rank));
+        }
+        lay(state, Outer, 0, {"AS"});
+        lay(state, Row, 0, {"KS", "AS", "2S"});
+        lay(state, Outer, 2, {"3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS"});
+        state.passesLeft = 1;
+        state.passesAtDeckAction = 1;
+        cases.push_back({"a first-round card as the only step for a later one", state, true});
+    }
     return cases;
 }
 
