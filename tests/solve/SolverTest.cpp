@@ -210,6 +210,22 @@ std::vector<HandCase> handCases() {
         state.passesAtDeckAction = 1;
         cases.push_back({"a first-round card as the only step for a later one", state, true});
     }
+    {
+        // The same at the turn of the rounds: the spades foundation has its first round and
+        // takes the second King next, the one card the last Ace can wait on while the hearts
+        // clear the store. Played at once, the King would leave the Ace on the Jack for good.
+        GameState state = foundationsShort({0, 0, 2, 2 * kRanks});
+        for (std::int32_t rank = kKing; rank >= kAce; --rank) {
+            pushCard(state, Foundation, 3, Card(3, rank));
+        }
+        lay(state, Outer, 0, {"KS"});
+        lay(state, Row, 0, {"JS", "2H", "AS"});
+        lay(state, Store, 0, {"AH"});
+        lay(state, Outer, 2, {"2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "QS"});
+        state.passesLeft = 1;
+        state.passesAtDeckAction = 1;
+        cases.push_back({"the second King as the only step for the last Ace", state, true});
+    }
     return cases;
 }
 
