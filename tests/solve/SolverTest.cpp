@@ -199,10 +199,7 @@ std::vector<HandCase> handCases() {
         // second round's King lies under its Ace and two on a Row pile, in the last pass.
         // Played at once, the Ace would leave the two nowhere to go; the win parks the two
         // on it, lays the second Ace in the store and the two on that, and only then plays it.
-        GameState state = foundationsShort({0, 0, 0, 2 * kRanks});
-        for (std::int32_t rank = kKing; rank >= 1; --rank) {
-            pushCard(state, Foundation, 3, Card(3, rank));
-        }
+        GameState state = foundationsShort({0, 0, 0, kRanks + 1});
         lay(state, Outer, 0, {"AS"});
         lay(state, Row, 0, {"KS", "AS", "2S"});
         lay(state, Outer, 2, {"3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS"});
@@ -214,10 +211,7 @@ std::vector<HandCase> handCases() {
         // The same at the turn of the rounds: the spades foundation has its first round and
         // takes the second King next, the one card the last Ace can wait on while the hearts
         // clear the store. Played at once, the King would leave the Ace on the Jack for good.
-        GameState state = foundationsShort({0, 0, 2, 2 * kRanks});
-        for (std::int32_t rank = kKing; rank >= kAce; --rank) {
-            pushCard(state, Foundation, 3, Card(3, rank));
-        }
+        GameState state = foundationsShort({0, 0, 2, kRanks});
         lay(state, Outer, 0, {"KS"});
         lay(state, Row, 0, {"JS", "2H", "AS"});
         lay(state, Store, 0, {"AH"});
