@@ -11,6 +11,7 @@
 
 #include "EventRecorder.h"
 #include "Greedy.h"
+#include "Invariants.h"
 #include "ModelFixtures.h"
 #include "PositionKey.h"
 #include "Rules.h"
@@ -177,21 +178,11 @@ std::vector<HandCase> handCases() {
     {
         // A foundation in its first round of spades, to be finished from an inner arm, an
         // outer arm, the Row and the deck, with the store to park an Ace.
-        GameState state = test::emptyTable();
-        for (std::int32_t suit = 0; suit < 3; ++suit) {
-            for (int pack = 0; pack < 2; ++pack) {
-                for (std::int32_t rank = kKing; rank >= kAce; --rank) {
-                    pushCard(state, Foundation, suit, Card(suit, rank));
-                }
-            }
-        }
-        for (std::int32_t rank = kKing; rank >= 3; --rank) {
-            pushCard(state, Foundation, 3, Card(3, rank));
-        }
+        GameState state = foundationsShort({0, 0, 0, kRanks + 2});
         lay(state, Inner, 1, {"KS", "AS", "2S", "3S"});
         lay(state, Outer, 1, {"QS"});
         lay(state, Row, 4, {"2S", "AS"});
-        test::stock(state, {"JS", "10S", "9S", "8S", "7S", "6S", "5S", "4S", "3S"});
+        test::stock(state, {"JS", "10S", "9S", "8S", "7S", "6S", "5S", "4S"});
         cases.push_back({"the end of one round of spades and all of the next", state, true});
     }
     {
@@ -226,6 +217,7 @@ std::vector<HandCase> handCases() {
 TEST(Solver, AgreesWithAPlainSearchOnPositionsLaidByHand) {
     for (const HandCase& c : handCases()) {
         SCOPED_TRACE(c.what);
+        ASSERT_EQ(findInconsistency(c.position), "") << "the case is no game";
         ASSERT_EQ(plainSearchWins(c.position), c.wins) << "the case is not what it says";
         expectSolverAgrees(c.position, std::size_t{1} << 16);
     }
