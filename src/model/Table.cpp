@@ -94,14 +94,17 @@ void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile, st
     }
 }
 
+// Every question about the rules reads tops, so this runs up from the bottom card: a pile's
+// cards fill its slots from slot 0 without a gap (cards leave only from the top and arrive at
+// the lowest free slot; findInconsistency checks it), so the last card of that run is the top
+// card that topCard's scan down from slot 103 finds, after a few slots instead of a hundred.
 const Card* peekTop(const GameState& state, std::int32_t group, std::int32_t pile) {
     const Pile& cards = pileOf(state, group, pile);
-    for (std::size_t i = kPileSlots; i-- > 0;) {
-        if (cards[i].present) {
-            return &cards[i];
-        }
+    std::size_t size = 0;
+    while (size < kPileSlots && cards[size].present) {
+        ++size;
     }
-    return nullptr;
+    return size > 0 ? &cards[size - 1] : nullptr;
 }
 
 std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int32_t pile) {
