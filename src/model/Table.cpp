@@ -9,13 +9,20 @@ namespace {
 constexpr std::int32_t kInnerDealSize = 11;
 constexpr std::int32_t kStartingPasses = 5;
 
-Card* lowestFreeSlot(Pile& pile) {
-    for (Card& slot : pile) {
-        if (!slot.present) {
-            return &slot;
-        }
+// Where the next card goes: the first slot from slot 0 that holds no card, kPileSlots when the
+// pile is full. A pile's cards fill its slots from slot 0 without a gap, so this is also the
+// number of its cards.
+std::size_t lowestFreeIndex(const Pile& pile) {
+    std::size_t index = 0;
+    while (index < kPileSlots && pile[index].present) {
+        ++index;
     }
-    return nullptr;
+    return index;
+}
+
+Card* lowestFreeSlot(Pile& pile) {
+    const std::size_t index = lowestFreeIndex(pile);
+    return index < kPileSlots ? &pile[index] : nullptr;
 }
 
 }  // namespace
@@ -96,15 +103,13 @@ void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile, st
 
 // Every question about the rules reads tops, so this runs up from the bottom card: a pile's
 // cards fill its slots from slot 0 without a gap (cards leave only from the top and arrive at
-// the lowest free slot; findInconsistency checks it), so the last card of that run is the top
-// card that topCard's scan down from slot 103 finds, after a few slots instead of a hundred.
+// the lowest free slot; findInconsistency checks it), so the card below the lowest free slot
+// is the top card that topCard's scan down from slot 103 finds, after a few slots instead of a
+// hundred.
 const Card* peekTop(const GameState& state, std::int32_t group, std::int32_t pile) {
     const Pile& cards = pileOf(state, group, pile);
-    std::size_t size = 0;
-    while (size < kPileSlots && cards[size].present) {
-        ++size;
-    }
-    return size > 0 ? &cards[size - 1] : nullptr;
+    const std::size_t free = lowestFreeIndex(cards);
+    return free > 0 ? &cards[free - 1] : nullptr;
 }
 
 std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int32_t pile) {
