@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "FuzzCheck.h"
-#include "HelpFile.h"
+#include "ui/help/HelpFile.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "Cardunit.h"
 #include "FuzzCheck.h"
-#include "Replay.h"
-#include "Table.h"
+#include "model/Cardunit.h"
+#include "model/Table.h"
+#include "tools/replay/Replay.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <set>
 #include <string>
 
-#include "EventRecorder.h"
 #include "FuzzCheck.h"
-#include "SettingsStore.h"
+#include "control/EventRecorder.h"
+#include "settings/SettingsStore.h"
 
 namespace {
 

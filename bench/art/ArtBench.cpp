@@ -10,9 +10,9 @@
 #include <array>
 #include <cstdint>
 
-#include "CardImages.h"
-#include "Colours.h"
-#include "PictureNumbers.h"
+#include "ui/art/CardImages.h"
+#include "ui/art/Colours.h"
+#include "ui/art/PictureNumbers.h"
 
 namespace {
 

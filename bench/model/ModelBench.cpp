@@ -5,10 +5,10 @@
 #include <random>
 #include <string_view>
 
-#include "Play.h"
-#include "TableController.h"
-#include "TableLayout.h"
-#include "Undo.h"
+#include "control/TableController.h"
+#include "control/TableLayout.h"
+#include "model/Play.h"
+#include "model/Undo.h"
 
 namespace tarvel {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "SolveTool.h"
-#include "Solver.h"
+#include "solve/Solver.h"
+#include "tools/solve/SolveTool.h"
 
 namespace tarvel {
 namespace {

@@ -12,11 +12,11 @@
 
 #include <memory>
 
-#include "AppIdentity.h"
-#include "EventRecorder.h"
-#include "MainUnit.h"
-#include "SettingsUnit.h"
-#include "TableCanvas.h"
+#include "control/EventRecorder.h"
+#include "ui/desktop/AppIdentity.h"
+#include "ui/settingsdialog/SettingsDialog.h"
+#include "ui/table/MainWindow.h"
+#include "ui/table/TableCanvas.h"
 
 namespace tarvel {
 namespace {
@@ -29,7 +29,7 @@ struct Game {
     }
     EventRecorder messages;
     AppIdentity identity;
-    TfrmMain window{messages, identity, 1};
+    MainWindow window{messages, identity, 1};
 };
 
 Game* gGame = nullptr;
@@ -72,7 +72,7 @@ void BM_DeckClickAndUndo(benchmark::State& state) {
 BENCHMARK(BM_DeckClickAndUndo)->Unit(benchmark::kMicrosecond);
 
 // Showing the dialog and drawing it, as the settings command does before the player sees it.
-void openAndClose(TfrmSettings& dialog) {
+void openAndClose(SettingsDialog& dialog) {
     dialog.show();
     dialog.repaint();
     dialog.reject();
@@ -101,7 +101,7 @@ BENCHMARK(BM_OpenSettingsFirstTime)->Unit(benchmark::kMillisecond)->Iterations(1
 
 // The tenth opening and later ones.
 void BM_OpenSettingsAgain(benchmark::State& state) {
-    TfrmSettings& dialog = *gGame->window.settingsDialog();
+    SettingsDialog& dialog = *gGame->window.settingsDialog();
     for (int i = 0; i < 9; ++i) {
         openAndClose(dialog);
     }

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Play.h"
-#include "TableSurface.h"
+#include "control/TableSurface.h"
+#include "model/Play.h"
 
 namespace tarvel {
 

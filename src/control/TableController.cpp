@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointer input, the frame flash and the New game and Undo commands.
-#include "TableController.h"
+#include "control/TableController.h"
 
-#include "Rules.h"
-#include "TableLayout.h"
-#include "Undo.h"
+#include "control/TableLayout.h"
+#include "model/Rules.h"
+#include "model/Undo.h"
 
 namespace tarvel {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "Play.h"
-#include "TableSurface.h"
+#include "control/TableSurface.h"
+#include "model/Play.h"
 
 namespace tarvel {
 

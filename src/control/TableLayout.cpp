@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pile positions and hit testing.
-#include "TableLayout.h"
+#include "control/TableLayout.h"
 
 #include <charconv>
 #include <string>

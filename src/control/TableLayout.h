@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Table.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

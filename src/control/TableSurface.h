@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Table.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

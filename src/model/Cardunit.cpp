@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cards, the two-pack deck and the program's random source.
-#include "Cardunit.h"
+#include "model/Cardunit.h"
 
 #include <utility>
 

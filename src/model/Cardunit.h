@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "MessageSink.h"
+#include "model/MessageSink.h"
 
 namespace tarvel {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The invariant checker used by the tests and the replay tool.
-#include "Invariants.h"
+#include "model/Invariants.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moves, deck actions and the end of the game.
-#include "Play.h"
+#include "model/Play.h"
 
 namespace tarvel {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "MessageSink.h"
-#include "Table.h"
+#include "model/MessageSink.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The move rules: foundations build down in suit from a King, the outer arms and the
 // store build up in suit; both sequences wrap between King and Ace.
-#include "Rules.h"
+#include "model/Rules.h"
 
 namespace tarvel {
 

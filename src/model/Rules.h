@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Table.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pile operations and the deal.
-#include "Table.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Cardunit.h"
-#include "MessageSink.h"
+#include "model/Cardunit.h"
+#include "model/MessageSink.h"
 
 namespace tarvel {
 

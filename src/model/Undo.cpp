@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo of a move, of a deck action that fed the Row, and of one that gathered it.
-#include "Undo.h"
+#include "model/Undo.h"
 
 namespace tarvel {
 

@@ -2,8 +2,8 @@
 // Taking back the last move or deck action, once.
 #pragma once
 
-#include "MessageSink.h"
-#include "Table.h"
+#include "model/MessageSink.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

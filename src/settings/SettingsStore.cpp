@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store over QSettings' native format: on Linux one ini file per key.
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "MessageSink.h"
-#include "Table.h"
+#include "model/MessageSink.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

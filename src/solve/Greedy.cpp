@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The greedy player.
-#include "Greedy.h"
+#include "solve/Greedy.h"
 
 #include <vector>
 
-#include "Steps.h"
+#include "solve/Steps.h"
 
 namespace tarvel {
 

@@ -2,7 +2,7 @@
 // The greedy player: the yardstick the solver's share of won deals is measured against.
 #pragma once
 
-#include "Table.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The position key: two independently mixed 64-bit lanes over one encoding of the position.
-#include "PositionKey.h"
+#include "solve/PositionKey.h"
 
 #include <array>
 #include <bit>
 
-#include "Steps.h"
+#include "solve/Steps.h"
 
 namespace tarvel {
 

@@ -59,7 +59,7 @@
 //    if it were gathered back into the deck instead, every later card of that deck would be
 //    fed to another pile, a game the forced move would never see. So Row cards are never
 //    forced.
-#include "Solver.h"
+#include "solve/Solver.h"
 
 #include <algorithm>
 #include <array>
@@ -69,9 +69,9 @@
 #include <optional>
 #include <vector>
 
-#include "PositionKey.h"
-#include "Rules.h"
-#include "Undo.h"
+#include "model/Rules.h"
+#include "model/Undo.h"
+#include "solve/PositionKey.h"
 
 namespace tarvel {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Steps.h"
-#include "Table.h"
+#include "model/Table.h"
+#include "solve/Steps.h"
 
 namespace tarvel {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Listing the legal moves and taking a step, through the model's rules and play actions.
-#include "Steps.h"
+#include "solve/Steps.h"
 
-#include "Rules.h"
+#include "model/Rules.h"
 
 namespace tarvel {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Play.h"
-#include "Table.h"
+#include "model/Play.h"
+#include "model/Table.h"
 
 namespace tarvel {
 

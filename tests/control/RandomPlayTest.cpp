@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "EventRecorder.h"
-#include "Invariants.h"
 #include "ModelFixtures.h"
 #include "RandomPlayer.h"
-#include "TableController.h"
+#include "control/EventRecorder.h"
+#include "control/TableController.h"
+#include "model/Invariants.h"
 
 namespace tarvel {
 namespace {

@@ -2,11 +2,11 @@
 // Clicks, the frame flash, New game and Undo as the window sees them.
 #include <gtest/gtest.h>
 
-#include "EventRecorder.h"
-#include "Invariants.h"
 #include "ModelFixtures.h"
-#include "TableController.h"
-#include "TableLayout.h"
+#include "control/EventRecorder.h"
+#include "control/TableController.h"
+#include "control/TableLayout.h"
+#include "model/Invariants.h"
 
 namespace tarvel {
 namespace {

@@ -2,7 +2,7 @@
 // Pile positions, frame keys and the strict hit-test rectangles.
 #include <gtest/gtest.h>
 
-#include "TableLayout.h"
+#include "control/TableLayout.h"
 
 namespace tarvel {
 namespace {

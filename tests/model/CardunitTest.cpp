@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "Cardunit.h"
-#include "EventRecorder.h"
 #include "ModelFixtures.h"
+#include "control/EventRecorder.h"
+#include "model/Cardunit.h"
 
 namespace tarvel {
 namespace {

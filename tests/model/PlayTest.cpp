@@ -2,10 +2,10 @@
 // Moves, deck actions through the five passes, and the win.
 #include <gtest/gtest.h>
 
-#include "EventRecorder.h"
-#include "Invariants.h"
 #include "ModelFixtures.h"
-#include "Play.h"
+#include "control/EventRecorder.h"
+#include "model/Invariants.h"
+#include "model/Play.h"
 
 namespace tarvel {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ModelFixtures.h"
-#include "Rules.h"
+#include "model/Rules.h"
 
 namespace tarvel {
 namespace {

@@ -2,10 +2,10 @@
 // The deal and the pile operations.
 #include <gtest/gtest.h>
 
-#include "EventRecorder.h"
-#include "Invariants.h"
 #include "ModelFixtures.h"
-#include "Table.h"
+#include "control/EventRecorder.h"
+#include "model/Invariants.h"
+#include "model/Table.h"
 
 namespace tarvel {
 namespace {

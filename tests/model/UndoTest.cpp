@@ -2,11 +2,11 @@
 // Undo of a move, of a deck action that fed the Row, and of one that gathered it.
 #include <gtest/gtest.h>
 
-#include "EventRecorder.h"
-#include "Invariants.h"
 #include "ModelFixtures.h"
-#include "Play.h"
-#include "Undo.h"
+#include "control/EventRecorder.h"
+#include "model/Invariants.h"
+#include "model/Play.h"
+#include "model/Undo.h"
 
 namespace tarvel {
 namespace {

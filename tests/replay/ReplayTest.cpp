@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Replay.h"
+#include "tools/replay/Replay.h"
 
 namespace tarvel {
 namespace {

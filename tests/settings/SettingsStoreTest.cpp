@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings store tests on temporary configuration folders: loading, first run, carrying over
 // from version 1.0, saving, damaged files and folders that cannot be written.
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -34,7 +34,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "EventRecorder.h"
+#include "control/EventRecorder.h"
 
 using namespace std::string_view_literals;
 

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "EventRecorder.h"
-#include "Invariants.h"
 #include "ModelFixtures.h"
-#include "Play.h"
 #include "RandomPlayer.h"
-#include "TableController.h"
-#include "Undo.h"
+#include "control/EventRecorder.h"
+#include "control/TableController.h"
+#include "model/Invariants.h"
+#include "model/Play.h"
+#include "model/Undo.h"
 
 namespace tarvel {
 namespace {

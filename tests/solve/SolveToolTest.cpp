@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "SolveTool.h"
-#include "Solver.h"
-#include "Statistics.h"
+#include "solve/Solver.h"
+#include "tools/solve/SolveTool.h"
+#include "tools/solve/Statistics.h"
 
 namespace tarvel {
 namespace {
@@ -131,7 +131,8 @@ TEST(SolveTool, ARangePrintsEachSeedInOrderAndASummary) {
     for (const char* part :
          {"\nseeds 21-22: 2 deals, 100 ms each, 2 jobs\n", "  winnable ", "  not winnable ",
           "  undecided ", "greedy player:\n", "time at 100 ms: median ", "99th percentile",
-          "deals decided at 100 ms: 1, their time: median ", "time distribution at 100 ms:", " end in the win\n"}) {
+          "deals decided at 100 ms: 1, their time: median ",
+          "time distribution at 100 ms:", " end in the win\n"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part << " in:\n" << run.out;
     }
 }

@@ -9,14 +9,14 @@
 #include <set>
 #include <string>
 
-#include "EventRecorder.h"
-#include "Greedy.h"
-#include "Invariants.h"
 #include "ModelFixtures.h"
-#include "PositionKey.h"
-#include "Rules.h"
-#include "Solver.h"
-#include "TableLayout.h"
+#include "control/EventRecorder.h"
+#include "control/TableLayout.h"
+#include "model/Invariants.h"
+#include "model/Rules.h"
+#include "solve/Greedy.h"
+#include "solve/PositionKey.h"
+#include "solve/Solver.h"
 
 namespace tarvel {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Play.h"
-#include "Table.h"
+#include "model/Play.h"
+#include "model/Table.h"
 
 namespace tarvel::test {
 

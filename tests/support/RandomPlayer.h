@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <random>
 
-#include "TableController.h"
-#include "TableLayout.h"
+#include "control/TableController.h"
+#include "control/TableLayout.h"
 
 namespace tarvel::test {
 

@@ -11,8 +11,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "UAbout.h"
 #include "WindowFixtures.h"
+#include "ui/about/AboutBox.h"
 
 namespace tarvel {
 namespace {
@@ -23,7 +23,7 @@ const QColor kRed(255, 0, 0);
 class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        box = new TfrmAbout(
+        box = new AboutBox(
             nullptr, [this](const QUrl& link) { opened << link.toString(QUrl::FullyEncoded); });
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
@@ -43,7 +43,7 @@ protected:
     }
 
     QStringList opened;
-    QPointer<TfrmAbout> box;
+    QPointer<AboutBox> box;
 };
 
 TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Icons by resource name: the disguise programs, the game's own icon, unknown names.
-#include "AppIcons.h"
-#include "ButtonGlyphs.h"
-#include "DisguiseProgram.h"
+#include "ui/art/AppIcons.h"
+#include "ui/art/ButtonGlyphs.h"
+#include "ui/desktop/DisguiseProgram.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card pictures as rendered: size, opacity, the table-green corners, the markers, caching.
-#include "CardImages.h"
+#include "ui/art/CardImages.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "PictureNumbers.h"
+#include "ui/art/PictureNumbers.h"
 
 namespace tarvel {
 namespace {

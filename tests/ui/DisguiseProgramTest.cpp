@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of disguise programs: its order, its one Cyrillic caption, and the icon of any row
 // number a settings file may hold.
-#include "DisguiseProgram.h"
+#include "ui/desktop/DisguiseProgram.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 
 #include <climits>
 
-#include "AppIcons.h"
+#include "ui/art/AppIcons.h"
 
 namespace tarvel {
 namespace {

@@ -8,10 +8,10 @@
 
 #include <set>
 
-#include "CardImages.h"
-#include "Help.h"
-#include "HelpFile.h"
-#include "HelpPictures.h"
+#include "ui/art/CardImages.h"
+#include "ui/help/Help.h"
+#include "ui/help/HelpFile.h"
+#include "ui/help/HelpPictures.h"
 
 namespace tarvel {
 namespace {

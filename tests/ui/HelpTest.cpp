@@ -19,13 +19,13 @@
 
 #include <functional>
 
-#include "AppIdentity.h"
-#include "EventRecorder.h"
-#include "Help.h"
-#include "HelpWindow.h"
-#include "MainUnit.h"
-#include "SettingsUnit.h"
 #include "WindowFixtures.h"
+#include "control/EventRecorder.h"
+#include "ui/desktop/AppIdentity.h"
+#include "ui/help/Help.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/settingsdialog/SettingsDialog.h"
+#include "ui/table/MainWindow.h"
 
 namespace tarvel {
 namespace {
@@ -246,11 +246,11 @@ TEST_F(HelpTest, OneWindowServesEveryRequestAndOutlivesTheDialogThatAskedForIt) 
 TEST_F(HelpTest, TheSettingsHelpStaysReadableWithTheDialogAndAfterIt) {
     test::PrivateSettings settings(test::kPlainSettings);
     EventRecorder messages;
-    TfrmMain window(messages, test::gIdentity, 11);
+    MainWindow window(messages, test::gIdentity, 11);
     window.createSettingsDialog();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    TfrmSettings* dialog = window.settingsDialog();
+    SettingsDialog* dialog = window.settingsDialog();
     QString topicShown;
     QString topicAfterClick;
     QTimer::singleShot(0, dialog, [&] {

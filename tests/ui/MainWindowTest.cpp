@@ -14,16 +14,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "EventRecorder.h"
-#include "Invariants.h"
-#include "MainUnit.h"
 #include "ModelFixtures.h"
-#include "PictureNumbers.h"
-#include "Rules.h"
-#include "TableCanvas.h"
-#include "TableLayout.h"
-#include "UAbout.h"
 #include "WindowFixtures.h"
+#include "control/EventRecorder.h"
+#include "control/TableLayout.h"
+#include "model/Invariants.h"
+#include "model/Rules.h"
+#include "ui/about/AboutBox.h"
+#include "ui/art/PictureNumbers.h"
+#include "ui/table/MainWindow.h"
+#include "ui/table/TableCanvas.h"
 
 namespace tarvel {
 namespace {
@@ -40,7 +40,7 @@ QPoint originOf(PileRef pile) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TfrmMain>(messages, test::gIdentity, 2718);
+        window = std::make_unique<MainWindow>(messages, test::gIdentity, 2718);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
@@ -113,7 +113,7 @@ protected:
 
     test::PrivateSettings settings{test::kPlainSettings};
     EventRecorder messages;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
@@ -379,12 +379,12 @@ TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
 
 // Whatever happened in one About box, the next is a new one: the first was deleted on closing.
 TEST_F(MainWindowTest, CtrlAOpensAFreshAboutBoxEachTime) {
-    std::vector<QPointer<TfrmAbout>> boxes;
+    std::vector<QPointer<AboutBox>> boxes;
     std::vector<QColor> linkColours;
     QTimer answerer;
     answerer.setInterval(10);
     QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<TfrmAbout*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
         if (box == nullptr || (!boxes.empty() && boxes.back() == box)) {
             return;
         }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which picture each place of the table shows.
-#include "PictureNumbers.h"
+#include "ui/art/PictureNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string_view>
 
-#include "Cardunit.h"
-#include "EventRecorder.h"
-#include "Table.h"
+#include "control/EventRecorder.h"
+#include "model/Cardunit.h"
+#include "model/Table.h"
 
 namespace tarvel {
 namespace {

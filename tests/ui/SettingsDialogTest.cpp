@@ -14,17 +14,17 @@
 #include <functional>
 #include <memory>
 
-#include "AppIcons.h"
-#include "AppIdentity.h"
-#include "CardImages.h"
-#include "DialogControls.h"
-#include "EventRecorder.h"
-#include "MainUnit.h"
-#include "PictureNumbers.h"
-#include "SettingsUnit.h"
-#include "TableCanvas.h"
-#include "TableLayout.h"
 #include "WindowFixtures.h"
+#include "control/EventRecorder.h"
+#include "control/TableLayout.h"
+#include "ui/art/AppIcons.h"
+#include "ui/art/CardImages.h"
+#include "ui/art/PictureNumbers.h"
+#include "ui/desktop/AppIdentity.h"
+#include "ui/settingsdialog/DialogControls.h"
+#include "ui/settingsdialog/SettingsDialog.h"
+#include "ui/table/MainWindow.h"
+#include "ui/table/TableCanvas.h"
 
 namespace tarvel {
 namespace {
@@ -59,7 +59,7 @@ protected:
     void start(const QByteArray& conf) {
         settings = std::make_unique<test::PrivateSettings>(conf);
         test::gIdentity.setTitle(kGameTitle);
-        window = std::make_unique<TfrmMain>(messages, test::gIdentity, 7);
+        window = std::make_unique<MainWindow>(messages, test::gIdentity, 7);
         window->createSettingsDialog();
         dialog = window->settingsDialog();
         window->show();
@@ -148,8 +148,8 @@ protected:
 
     std::unique_ptr<test::PrivateSettings> settings;
     EventRecorder messages;
-    std::unique_ptr<TfrmMain> window;
-    TfrmSettings* dialog = nullptr;
+    std::unique_ptr<MainWindow> window;
+    SettingsDialog* dialog = nullptr;
 };
 
 TEST_F(SettingsDialogTest, OpeningWithTheDisguiseOnShowsItLiveAndCancelKeepsEverything) {
@@ -411,16 +411,18 @@ TEST_F(SettingsDialogTest, F1WithAnyModifierAsksForHelpOnReleaseWhateverHasTheFo
 TEST_F(SettingsDialogTest, EveryWayOfClosingRestoresTheGameOnce) {
     struct Way {
         const char* name;
-        std::function<void(TfrmSettings&)> close;
+        std::function<void(SettingsDialog&)> close;
         QDialog::DialogCode result;
     };
     const Way ways[] = {
-        {"OK", [](TfrmSettings& d) { d.btnOK().click(); }, QDialog::Accepted},
-        {"Enter", [](TfrmSettings& d) { QTest::keyClick(&d, Qt::Key_Return); }, QDialog::Accepted},
-        {"Cancel", [](TfrmSettings& d) { d.BitBtn2().click(); }, QDialog::Rejected},
-        {"Esc", [](TfrmSettings& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
-        {"close box", [](TfrmSettings& d) { d.close(); }, QDialog::Rejected},
-        {"double-click", [](TfrmSettings& d) { doubleClick(d.ListPics(), 4); }, QDialog::Accepted},
+        {"OK", [](SettingsDialog& d) { d.btnOK().click(); }, QDialog::Accepted},
+        {"Enter", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"Cancel", [](SettingsDialog& d) { d.BitBtn2().click(); }, QDialog::Rejected},
+        {"Esc", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
+        {"close box", [](SettingsDialog& d) { d.close(); }, QDialog::Rejected},
+        {"double-click", [](SettingsDialog& d) { doubleClick(d.ListPics(), 4); },
+         QDialog::Accepted},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);

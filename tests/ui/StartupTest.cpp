@@ -10,13 +10,13 @@
 
 #include <stdexcept>
 
-#include "Help.h"
-#include "HelpWindow.h"
-#include "MainUnit.h"
-#include "MessageBoxes.h"
-#include "TableCanvas.h"
-#include "TarvelApplication.h"
 #include "WindowFixtures.h"
+#include "app/TarvelApplication.h"
+#include "ui/desktop/MessageBoxes.h"
+#include "ui/help/Help.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/table/MainWindow.h"
+#include "ui/table/TableCanvas.h"
 
 namespace tarvel {
 namespace {
@@ -30,7 +30,7 @@ TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     test::gIdentity.setTitle(QStringLiteral("stale"));
     test::gIdentity.setHelpFile(QStringLiteral("stale.hlp"));
     bool shown = false;
-    const int code = runTarvel(app(), test::gIdentity, 1, [&shown](TfrmMain& window) {
+    const int code = runTarvel(app(), test::gIdentity, 1, [&shown](MainWindow& window) {
         shown = window.isVisible();
         QTimer::singleShot(0, &window, [&window] {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -53,7 +53,7 @@ TEST(Startup, TheHelpFileSettingStaysEmptyUntilF1AsksForTheRules) {
     QString afterOtherKeys;
     bool helpAfterOtherKeys = true;
     QString topic;
-    const int code = runTarvel(app(), test::gIdentity, 5, [&](TfrmMain& window) {
+    const int code = runTarvel(app(), test::gIdentity, 5, [&](MainWindow& window) {
         QTimer::singleShot(0, &window, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
             atStart = test::gIdentity.helpFile();
@@ -79,7 +79,7 @@ TEST(Startup, TheHelpFileSettingStaysEmptyUntilF1AsksForTheRules) {
 
 TEST(Startup, ClosingTheWindowEndsTheProgram) {
     test::PrivateSettings settings(test::kPlainSettings);
-    const int code = runTarvel(app(), test::gIdentity, 2, [](TfrmMain& window) {
+    const int code = runTarvel(app(), test::gIdentity, 2, [](MainWindow& window) {
         QTimer::singleShot(0, &window, [&window] { window.close(); });
     });
     EXPECT_EQ(code, 0);
@@ -89,7 +89,7 @@ TEST(Startup, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {
     test::PrivateSettings settings("[General]\nskin=12\nsecurity=0\ncaption=x\n");
     test::BoxAnswerer answerer;
     bool shown = false;
-    const int code = runTarvel(app(), test::gIdentity, 3, [&shown](TfrmMain&) { shown = true; });
+    const int code = runTarvel(app(), test::gIdentity, 3, [&shown](MainWindow&) { shown = true; });
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(shown) << "the main window never appears";
     ASSERT_EQ(answerer.boxes.size(), 1U);
@@ -104,7 +104,7 @@ TEST(Startup, TheFirstRunShowsItsMessageInAPlainBoxBeforeTheWindow) {
     test::PrivateSettings settings("");
     test::BoxAnswerer answerer;
     bool shown = false;
-    const int code = runTarvel(app(), test::gIdentity, 4, [&](TfrmMain& window) {
+    const int code = runTarvel(app(), test::gIdentity, 4, [&](MainWindow& window) {
         shown = !answerer.boxes.empty();
         QTimer::singleShot(0, &window, [&window] { window.close(); });
     });
@@ -123,7 +123,7 @@ TEST(Startup, TheWindowIsWholeWhileTheFirstRunMessageIsOpen) {
     bool looked = false;
     test::BoxAnswerer answerer([&looked] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<TfrmMain*>(widget)) {
+            if (auto* window = qobject_cast<MainWindow*>(widget)) {
                 looked = true;
                 TableCanvas* canvas = window->findChild<TableCanvas*>();
                 ASSERT_NE(canvas, nullptr);
@@ -136,7 +136,7 @@ TEST(Startup, TheWindowIsWholeWhileTheFirstRunMessageIsOpen) {
             }
         }
     });
-    const int code = runTarvel(app(), test::gIdentity, 5, [](TfrmMain& window) {
+    const int code = runTarvel(app(), test::gIdentity, 5, [](MainWindow& window) {
         QTimer::singleShot(0, &window, [&window] { window.close(); });
     });
     EXPECT_EQ(code, 0);

@@ -10,8 +10,8 @@
 #include <QSettings>
 #include <QTest>
 
-#include "CardImages.h"
-#include "HelpWindow.h"
+#include "ui/art/CardImages.h"
+#include "ui/help/HelpWindow.h"
 
 namespace tarvel::test {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "AppIdentity.h"
+#include "ui/desktop/AppIdentity.h"
 
 namespace tarvel {
 class HelpWindow;

@@ -3,8 +3,8 @@
 // platform, so that start-up and its error box can be run in-process.
 #include <gtest/gtest.h>
 
-#include "TarvelApplication.h"
 #include "WindowFixtures.h"
+#include "app/TarvelApplication.h"
 
 namespace tarvel::test {
 AppIdentity gIdentity;

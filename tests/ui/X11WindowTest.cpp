@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "EventRecorder.h"
-#include "MainUnit.h"
-#include "TableCanvas.h"
-#include "TableLayout.h"
 #include "WindowFixtures.h"
+#include "control/EventRecorder.h"
+#include "control/TableLayout.h"
+#include "ui/table/MainWindow.h"
+#include "ui/table/TableCanvas.h"
 
 namespace tarvel {
 namespace {
@@ -22,7 +22,7 @@ protected:
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             GTEST_SKIP() << "needs an X server with a window manager: tests/ui/under-x11.sh";
         }
-        window = std::make_unique<TfrmMain>(messages, test::gIdentity, 11);
+        window = std::make_unique<MainWindow>(messages, test::gIdentity, 11);
         window->createSettingsDialog();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -45,7 +45,7 @@ protected:
 
     test::PrivateSettings settings{test::kPlainSettings};
     EventRecorder messages;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(OnX11Server, RestoringFromMinimisedClearsALeftoverFrame) {

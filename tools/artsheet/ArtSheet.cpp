@@ -10,10 +10,10 @@
 
 #include <cstdio>
 
-#include "AppIcons.h"
-#include "ButtonGlyphs.h"
-#include "CardImages.h"
-#include "PictureNumbers.h"
+#include "ui/art/AppIcons.h"
+#include "ui/art/ButtonGlyphs.h"
+#include "ui/art/CardImages.h"
+#include "ui/art/PictureNumbers.h"
 
 namespace {
 

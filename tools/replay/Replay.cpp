@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Script reading, the recording surface and the state dump of tarvel-replay.
-#include "Replay.h"
+#include "tools/replay/Replay.h"
 
 #include <cerrno>
 #include <charconv>
@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "EventRecorder.h"
-#include "TableController.h"
+#include "control/EventRecorder.h"
+#include "control/TableController.h"
 
 namespace tarvel {
 

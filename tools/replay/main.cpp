@@ -3,7 +3,7 @@
 // when no file is given.
 #include <iostream>
 
-#include "Replay.h"
+#include "tools/replay/Replay.h"
 
 int main(int argc, char* argv[]) {
     if (argc > 2) {

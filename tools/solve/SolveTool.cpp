@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of tarvel-solve, its two modes and the script of a winning line.
-#include "SolveTool.h"
+#include "tools/solve/SolveTool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,13 +15,13 @@
 #include <sstream>
 #include <thread>
 
-#include "EventRecorder.h"
-#include "Greedy.h"
-#include "Replay.h"
-#include "Solver.h"
-#include "Statistics.h"
-#include "TableController.h"
-#include "TableLayout.h"
+#include "control/EventRecorder.h"
+#include "control/TableController.h"
+#include "control/TableLayout.h"
+#include "solve/Greedy.h"
+#include "solve/Solver.h"
+#include "tools/replay/Replay.h"
+#include "tools/solve/Statistics.h"
 
 namespace tarvel {
 

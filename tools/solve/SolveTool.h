@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Steps.h"
-#include "Table.h"
+#include "model/Table.h"
+#include "solve/Steps.h"
 
 namespace tarvel {
 

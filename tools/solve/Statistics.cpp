@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wilson intervals and nearest-rank quantiles.
-#include "Statistics.h"
+#include "tools/solve/Statistics.h"
 
 #include <algorithm>
 #include <cmath>

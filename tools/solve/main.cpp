@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SolveTool.h"
+#include "tools/solve/SolveTool.h"
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application object and the program's start-up.
+#include "app/TarvelApplication.h"
+
+#include <ctime>
+#include <exception>
+
+#include "ui/desktop/DesktopIdentity.h"
+#include "ui/desktop/MessageBoxes.h"
+#include "ui/table/MainWindow.h"
+
+namespace tarvel {
+
+bool TarvelApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        showErrorBox(identity_, QString::fromUtf8(error.what()));
+    } catch (...) {
+        showErrorBox(identity_, QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+std::uint32_t clockSeed() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
+              const std::function<void(MainWindow&)>& started) {
+    identity.setTitle(kApplicationTitle);
+    identity.setHelpFile(QString());
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    MessageBoxes messages(identity);
+    try {
+        MainWindow frmMain(messages, identity, seed);
+        messages.setParentWindow(&frmMain);
+        frmMain.createSettingsDialog();
+        frmMain.show();
+        if (started) {
+            started(frmMain);
+        }
+        app.exec();
+    } catch (const std::exception& error) {
+        showErrorBox(identity, QString::fromUtf8(error.what()));
+    }
+    return 0;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box.
+#include "ui/about/AboutBox.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "ui/art/ButtonGlyphs.h"
+#include "ui/art/Colours.h"
+#include "ui/art/Fonts.h"
+#include "ui/art/WidgetLook.h"
+
+namespace tarvel {
+
+namespace {
+
+const QString kCaption = QStringLiteral("О программе");
+const QSize kClientSize(366, 324);
+
+const QString kMakerHost = QStringLiteral("ombrelux.example.org");
+const QString kMakerMail = QStringLiteral("tarvel@ombrelux.example.org");
+const QString kMailQuery = QStringLiteral("?x-priority=normal&subject=Tarvel_1.2");
+
+// Links are blue, and red while a button is held on them.
+const QColor& kLinkColour = kBlue;
+const QColor& kPressedLinkColour = kRed;
+
+// The credits, one entry a line. The headings and the decorated title are the box's fixed
+// texts; the names are the project's own.
+const QStringList kMemoLines = {
+    QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
+    QStringLiteral("-=~Пасьянс «Тарвель»~=-"),
+    QStringLiteral("-=~       Версия 1.2       ~=-"),
+    QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
+    QString(),
+    QStringLiteral("*Программирование:*"),
+    QStringLiteral("Мастерская Ombrelux"),
+    QString(),
+    QStringLiteral("*Правила игры:*"),
+    QStringLiteral("Кружок «Вечерний пасьянс»"),
+    QString(),
+    QStringLiteral("*Идейный источник:*"),
+    QStringLiteral("Старые пасьянсы на две колоды"),
+    QString(),
+    QStringLiteral("*Оформление:*"),
+    QStringLiteral("Карты и значки: проект Tarvel"),
+    QStringLiteral("Логотип и картина: Ombrelux"),
+    QString(),
+    QStringLiteral("*Благодарности:*"),
+    QStringLiteral("Всем, кто проверял правила"),
+    QStringLiteral("Всем, кто искал ошибки"),
+    QStringLiteral("Всем, кто раскладывает пасьянсы"),
+    QString(),
+    QStringLiteral("*Авторские права:*"),
+    QStringLiteral("© 2026 Ombrelux."),
+    QStringLiteral("Программа свободная: её можно"),
+    QStringLiteral("распространять и изменять на условиях"),
+    QStringLiteral("GNU GPL версии 3 или более поздней."),
+    QString(),
+    QStringLiteral("Пожелания, советы, замечания, добрые слова, "),
+    QStringLiteral("мат и т. д. присылайте на мой e-mail."),
+    QString(),
+    QStringLiteral("Ombrelux"),
+    QStringLiteral("2026"),
+    QString(),
+    QStringLiteral("Мастерская Ombrelux, Интернет"),
+};
+
+// The given place and size, widened and heightened where the text would not fit: the sizes
+// come from texts of another length.
+void placeLabel(QLabel* label, const QRect& given) {
+    label->setGeometry(QRect(given.topLeft(), given.size().expandedTo(label->sizeHint())));
+}
+
+}  // namespace
+
+// A picture drawn from its SVG source at every paint, so it is as sharp as the screen it is
+// on, whatever its pixel ratio.
+class SvgPicture : public QWidget {
+public:
+    SvgPicture(const QString& source, QWidget* parent) : QWidget(parent), renderer_(source) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer_.render(&painter, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer renderer_;
+};
+
+void openWithDesktop(const QUrl& link) {
+    QDesktopServices::openUrl(link);
+}
+
+AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      opener_(std::move(opener)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kCaption);
+    setFont(dialogFont());
+    setFixedSize(kClientSize);
+    setBackground(this, palette().color(QPalette::Button));
+
+    Image1 = new SvgPicture(QStringLiteral(":/about/portrait.svg"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(5, 5, 80, 310);
+    Image2 = new SvgPicture(QStringLiteral(":/about/logo.svg"), this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(148, 8, 140, 50);
+
+    buildMemo();
+    buildLabels();
+
+    BitBtn1 = new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(175, 293, 96, 25);
+    BitBtn1->setIconSize(kButtonGlyphSize);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(BitBtn1, Memo1);
+    BitBtn1->setFocus();
+
+    // Centred on the screen of the window that opens it. The frame is not known before the
+    // window manager has framed the box; a few pixels off centre are not worth a second move.
+    if (const QScreen* screen =
+            parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void AboutBox::buildMemo() {
+    Memo1 = new QTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(90, 64, 271, 193);
+    Memo1->setReadOnly(true);
+    // Read-only, but the keys still move through it, as the mouse wheel does.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Qt draws its menus in the window colour; the box shows its text on the menus' colour.
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    Memo1->setPalette(palette);
+    Memo1->setPlainText(kMemoLines.join(QLatin1Char('\n')));
+    QTextCursor all(Memo1->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+}
+
+void AboutBox::buildLabels() {
+    Label3 = new QLabel(QStringLiteral("e-mail:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    placeLabel(Label3, QRect(176, 262, 30, 13));
+
+    Label2 = new QLabel(kMakerMail, this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    setTextColour(Label2, kLinkColour);
+    placeLabel(Label2, QRect(211, 262, 57, 13));
+
+    Label4 = new QLabel(QStringLiteral("home page:"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    placeLabel(Label4, QRect(151, 275, 56, 13));
+
+    Label1 = new QLabel(kMakerHost, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setCursor(Qt::PointingHandCursor);
+    setTextColour(Label1, kLinkColour);
+    placeLabel(Label1, QRect(211, 275, 78, 13));
+
+    Label1->installEventFilter(this);
+    Label2->installEventFilter(this);
+}
+
+// Any button pressed on a link turns it red; its release opens the link and turns it blue
+// again. The release comes to the label that took the press, wherever the pointer is then.
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 || watched == Label2) {
+        auto* label = static_cast<QLabel*>(watched);
+        // The second press of a double click comes as a double-click event.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
+            LinkMouseDown(label);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (label == Label1) {
+                Label1MouseUp();
+            } else {
+                Label2MouseUp();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void AboutBox::LinkMouseDown(QLabel* label) {
+    setTextColour(label, kPressedLinkColour);
+}
+
+void AboutBox::Label1MouseUp() {
+    opener_(QUrl(QStringLiteral("http://") + Label1->text() + QLatin1Char('/')));
+    setTextColour(Label1, kLinkColour);
+}
+
+void AboutBox::Label2MouseUp() {
+    opener_(QUrl(QStringLiteral("mailto:") + Label2->text() + kMailQuery));
+    setTextColour(Label2, kLinkColour);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Icon lookup over the compiled-in resources.
+#include "ui/art/AppIcons.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+#include <utility>
+
+#include "ui/desktop/DisguiseProgram.h"
+
+namespace tarvel {
+
+const QStringList& iconNames() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const DisguiseProgram& program : kDisguisePrograms) {
+            list.append(QString::fromLatin1(program.iconName));
+        }
+        list.append(QString::fromLatin1(kGameIconName));
+        list.append(QString::fromLatin1(kSpareIconName));
+        return list;
+    }();
+    return names;
+}
+
+namespace {
+
+// A name is loaded once, so that the same icon is the same QIcon each time it is asked for.
+QHash<QString, QIcon>& loadedIcons() {
+    static QHash<QString, QIcon> loaded;
+    return loaded;
+}
+
+QString iconPath(const QString& name) {
+    return QStringLiteral(":/icons/%1.svg").arg(name);
+}
+
+}  // namespace
+
+QIcon loadIcon(const QString& name) {
+    // Only the known names are looked up: a name with a path in it must not reach another
+    // resource, and QIcon would otherwise make a non-null icon for a missing file.
+    QHash<QString, QIcon>& loaded = loadedIcons();
+    if (!iconNames().contains(name)) {
+        return {};
+    }
+    const auto found = loaded.constFind(name);
+    if (found != loaded.constEnd()) {
+        return *found;
+    }
+    const QString path = iconPath(name);
+    const QIcon icon = QFile::exists(path) ? QIcon(path) : QIcon();
+    loaded.insert(name, icon);
+    return icon;
+}
+
+QSize iconNaturalSize(const QString& name) {
+    if (name == QLatin1String(kGameIconName) || name == QLatin1String(kSpareIconName) ||
+        name == QLatin1String("WINCOM")) {
+        return {32, 32};
+    }
+    return {16, 16};
+}
+
+// The sizes Qt's X11 window icon takes of an icon that has no sizes of its own.
+std::vector<QImage> renderIcon(const QString& name) {
+    std::vector<QImage> renderings;
+    QSvgRenderer renderer(iconPath(name));
+    if (!iconNames().contains(name) || !renderer.isValid()) {
+        return renderings;
+    }
+    for (const int size : {16, 32, 64, 128}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        renderings.push_back(std::move(image));
+    }
+    return renderings;
+}
+
+void provideRenderings(const QString& name, const std::vector<QImage>& renderings) {
+    if (renderings.empty() || loadedIcons().contains(name)) {
+        return;
+    }
+    QIcon icon;
+    for (const QImage& image : renderings) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    loadedIcons().insert(name, icon);
+}
+
+}  // namespace tarvel

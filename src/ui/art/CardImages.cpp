@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Rendering and caching of the card pictures.
+#include "ui/art/CardImages.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/art/Colours.h"
+#include "ui/art/PictureNumbers.h"
+
+namespace tarvel {
+
+namespace {
+
+// A picture number outside the set can only come from a hand-edited skin setting. The
+// empty-deck marker is drawn in its place: it is a valid, visibly "no card here" picture,
+// and the table stays playable instead of crashing or drawing garbage.
+std::int32_t drawable(std::int32_t picture) {
+    return isPicture(picture) ? picture : emptyDeckImage();
+}
+
+qreal sane(qreal ratio) {
+    return ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
+}
+
+int ratioKey(qreal ratio) {
+    return static_cast<int>(std::lround(ratio * 1000.0));
+}
+
+}  // namespace
+
+QImage CardImages::renderImage(std::int32_t picture, qreal ratio) {
+    picture = drawable(picture);
+    ratio = sane(ratio);
+    const int w = static_cast<int>(std::ceil(kWidth * ratio - 1e-6));
+    const int h = static_cast<int>(std::ceil(kHeight * ratio - 1e-6));
+    // RGB32 has no alpha channel, so the result is opaque whatever the drawing does; the
+    // table green underneath is what a stray transparent pixel would show anyway.
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(kTableGreen);
+    QSvgRenderer renderer(QStringLiteral(":/cards/%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Scaled here rather than through the image's pixel ratio, which a painter leaves
+        // aside below 1: the help draws the cards smaller than on the table.
+        painter.scale(ratio, ratio);
+        renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QPixmap CardImages::render(std::int32_t picture, qreal ratio) {
+    return QPixmap::fromImage(renderImage(picture, ratio));
+}
+
+void CardImages::prefetch(std::vector<std::int32_t> pictures, qreal ratio) {
+    ratio = sane(ratio);
+    std::vector<Key> keys;
+    for (const std::int32_t picture : pictures) {
+        const Key key(drawable(picture), ratioKey(ratio));
+        if (cache_.count(key) == 0 && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
+        }
+    }
+    prefetched_.push_back(std::async(std::launch::async, [keys = std::move(keys), ratio] {
+        Rendered rendered;
+        for (const Key& key : keys) {
+            rendered.emplace_back(key, renderImage(key.first, ratio));
+        }
+        return rendered;
+    }));
+}
+
+void CardImages::collectPrefetched() {
+    for (std::future<Rendered>& batch : prefetched_) {
+        for (auto& [key, image] : batch.get()) {
+            cache_.emplace(key, QPixmap::fromImage(std::move(image)));
+        }
+    }
+    prefetched_.clear();
+}
+
+QPixmap CardImages::pixmap(std::int32_t picture, qreal ratio) {
+    collectPrefetched();
+    picture = drawable(picture);
+    ratio = sane(ratio);
+    const auto key = std::make_pair(picture, ratioKey(ratio));
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+        found = cache_.emplace(key, render(picture, ratio)).first;
+    }
+    return found->second;
+}
+
+void CardImages::draw(QPainter& painter, std::int32_t picture, int x, int y) {
+    const QPaintDevice* device = painter.device();
+    const qreal ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
+    // The pixmap carries its ratio, so it covers exactly kWidth x kHeight logical pixels.
+    painter.drawPixmap(x, y, pixmap(picture, ratio));
+}
+
+}  // namespace tarvel

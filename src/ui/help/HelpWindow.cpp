@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help window.
+#include "ui/help/HelpWindow.h"
+
+#include <QApplication>
+#include <QTextBlock>
+#include <QWindow>
+
+#include "ui/art/AppIcons.h"
+#include "ui/desktop/DisguiseProgram.h"
+#include "ui/help/HelpPictures.h"
+
+namespace tarvel {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Справка: %1");
+const QSize kInitialSize(700, 640);
+
+QString quoted(const QString& text) {
+    return QStringLiteral("«%1»").arg(text.toHtmlEscaped());
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow() {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowIcon(loadIcon(QString::fromLatin1(kGameIconName)));
+    // Closing it hides it for the next request; it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    resize(kInitialSize);
+}
+
+HelpWindow& HelpWindow::instance() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HelpWindow*>(widget)) {
+            return *window;
+        }
+    }
+    auto* window = new HelpWindow;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [window] { delete window; });
+    return *window;
+}
+
+void HelpWindow::showTopic(const QString& file, const QString& topic) {
+    file_ = HelpFile::load(file);
+    switch (file_.status()) {
+        case HelpFile::Status::Missing:
+            showProblem(QStringLiteral("Файл справки не найден"),
+                        QStringLiteral("Справка должна лежать рядом с программой, в файле %1, "
+                                       "но такого файла нет. Переустановите игру, чтобы он "
+                                       "вернулся на место.")
+                            .arg(quoted(file)));
+            break;
+        case HelpFile::Status::Unreadable:
+            showProblem(QStringLiteral("Файл справки не читается"),
+                        QStringLiteral("Файл справки %1 есть, но прочитать его не удалось. "
+                                       "Проверьте, что это обычный файл и что у вас есть право "
+                                       "его читать.")
+                            .arg(quoted(file)));
+            break;
+        case HelpFile::Status::NotHelp:
+            showProblem(QStringLiteral("Это не файл справки"),
+                        QStringLiteral("Файл %1 не похож на справку игры «Тарвель»: возможно, он "
+                                       "повреждён или заменён другим файлом. Переустановите "
+                                       "игру, чтобы вернуть справку.")
+                            .arg(quoted(file)));
+            break;
+        case HelpFile::Status::Ok:
+            showPage(topic, QString());
+            break;
+    }
+    bringForward();
+}
+
+void HelpWindow::followLink(const QUrl& link) {
+    // The help file's links lead to its own topics and the anchors inside them: "#id".
+    const QString anchor = link.fragment();
+    if (const std::optional<QString> topic = file_.topicOf(anchor)) {
+        showPage(*topic, anchor == *topic ? QString() : anchor);
+    } else {
+        showProblem(QStringLiteral("Раздел справки не найден"),
+                    QStringLiteral("Ссылка ведёт на раздел %1, которого нет в файле справки %2.")
+                        .arg(quoted(link.toString()), quoted(file_.path())));
+    }
+}
+
+void HelpWindow::showPage(const QString& topic, const QString& anchor) {
+    const std::optional<QString> page = file_.topicPage(topic);
+    if (!page) {
+        showProblem(QStringLiteral("Раздел справки не найден"),
+                    QStringLiteral("В файле справки %1 нет раздела %2.")
+                        .arg(quoted(file_.path()), quoted(topic)));
+        return;
+    }
+    setPage(*page);
+    topic_ = topic;
+    if (!anchor.isEmpty()) {
+        scrollToAnchor(anchor);
+    }
+}
+
+void HelpWindow::showProblem(const QString& heading, const QString& text) {
+    setPage(QStringLiteral("<html><body><h1>%1</h1><p>%2</p></body></html>")
+                .arg(heading.toHtmlEscaped(), text));
+    topic_.clear();
+}
+
+void HelpWindow::setPage(const QString& html) {
+    setHtml(html);
+    QString heading;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 1) {
+            heading = block.text().simplified();
+            break;
+        }
+    }
+    setWindowTitle(kTitle.arg(heading));
+}
+
+// A modal dialog blocks every window that is not its own; the settings dialog's help has to be
+// readable while the dialog is open, so the help window goes along with the dialog that asked
+// for it, until that dialog closes. From then on it is a window of its own again: where the
+// window system keeps such a window above the one it goes along with (Windows keeps an owned
+// window above its owner), it would otherwise stay tied to a hidden dialog.
+void HelpWindow::bringForward() {
+    create();
+    QWindow* help = windowHandle();
+    const QWidget* modal = QApplication::activeModalWidget();
+    QWindow* dialog = modal != nullptr && modal != this ? modal->windowHandle() : nullptr;
+    help->setTransientParent(dialog);
+    if (dialog != nullptr) {
+        connect(
+            dialog, &QWindow::visibleChanged, this,
+            [help, dialog](bool visible) {
+                if (!visible && help->transientParent() == dialog) {
+                    help->setTransientParent(nullptr);
+                }
+            },
+            Qt::SingleShotConnection);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QVariant HelpWindow::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::ImageResource) {
+        const QImage picture = helpPicture(name, devicePixelRatioF());
+        if (!picture.isNull()) {
+            return picture;
+        }
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+}  // namespace tarvel
