@@ -16,7 +16,7 @@ namespace {
 class SilentWindow : public PlayFeedback, public TableSurface {
 public:
     void showMessage(std::string_view) override {}
-    void drawFrame(PileRef, HighlightKind) override {}
+    void drawFrame(PileRef, FrameKind) override {}
     void startFlash() override {}
     void paintTable() override {}
     void paintTable(const GameState&) override {}
@@ -98,7 +98,7 @@ void BM_RandomGameOfClicks(benchmark::State& bench) {
             const Point origin = aim < static_cast<int>(hitTable.size())
                                      ? hitTable[static_cast<std::size_t>(aim)].origin
                                      : kDeckOrigin;
-            controller.FormMouseUp(pick(9) < 8 ? MouseButton::Left : MouseButton::Right,
+            controller.pointerReleased(pick(9) < 8 ? MouseButton::Left : MouseButton::Right,
                                    origin.x + 1 + pick(69), origin.y + 1 + pick(94));
             ++clicks;
         }

@@ -65,7 +65,7 @@ BENCHMARK(BM_SelectAndDeselect)->Unit(benchmark::kMicrosecond);
 void BM_DeckClickAndUndo(benchmark::State& state) {
     for (auto _ : state) {
         release(Qt::LeftButton, QPoint(50, 50));
-        gGame->window.controller().mnuUndoClick();
+        gGame->window.controller().undo();
         gGame->window.canvas().repaint();
     }
 }

@@ -4,6 +4,7 @@
 // texts; tests compare them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,9 +21,9 @@ class EventRecorder : public TableSurface, public PlayFeedback {
 public:
     void paintTable(const GameState&) override { events.emplace_back("paint"); }
     void paintTable() override { events.emplace_back("paint"); }
-    void drawFrame(PileRef pile, HighlightKind kind) override {
+    void drawFrame(PileRef pile, FrameKind kind) override {
         events.push_back("frame " + std::to_string(pile.group) + ' ' + std::to_string(pile.pile) +
-                         ' ' + std::to_string(kind));
+                         ' ' + std::to_string(static_cast<std::int32_t>(kind)));
     }
     void startFlash() override { events.emplace_back("flash"); }
     void setTimerActive(bool active) override {

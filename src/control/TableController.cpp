@@ -21,12 +21,12 @@ TableController::TableController(TableSurface& surface, std::uint32_t seed) : su
     state_.skin = kNone;
 }
 
-void TableController::FormMouseUp(MouseButton button, std::int32_t x, std::int32_t y) {
+void TableController::pointerReleased(MouseButton button, std::int32_t x, std::int32_t y) {
     if (button != MouseButton::Right) {
         leftOrMiddleUp(x, y);
         return;
     }
-    state_.highlightKind = hkErase;
+    state_.frameKind = FrameKind::Erase;
     paintTable();
     state_.selection.group = kNone;
 }
@@ -44,8 +44,8 @@ void TableController::leftOrMiddleUp(std::int32_t x, std::int32_t y) {
     if (state_.selection.group == kNone && hasCards(state_, clicked.group, clicked.pile) &&
         clicked.group != Foundation) {
         state_.selection = clicked;
-        state_.highlightKind = hkYellow;
-        drawFrame(clicked, hkYellow);
+        state_.frameKind = FrameKind::Chosen;
+        drawFrame(clicked, FrameKind::Chosen);
         return;
     }
     checkForWin(state_, *this);
@@ -57,32 +57,32 @@ void TableController::leftOrMiddleUp(std::int32_t x, std::int32_t y) {
         }
     }
     if (state_.selection.group != kNone) {
-        drawFrame(state_.selection, hkErase);
+        drawFrame(state_.selection, FrameKind::Erase);
     }
     state_.selection.group = kNone;
     paintTable();
 }
 
 void TableController::showRefusal(PileRef target) {
-    drawFrame(state_.selection, hkErase);
-    state_.highlightKind = hkRed;
-    drawFrame(target, hkRed);
+    drawFrame(state_.selection, FrameKind::Erase);
+    state_.frameKind = FrameKind::Refused;
+    drawFrame(target, FrameKind::Refused);
     state_.flashTarget = target;
     startFlash();
 }
 
-void TableController::Timer1Timer() {
+void TableController::flashTick() {
     switch (state_.flashPhase) {
         case 1:
-            drawFrame(state_.flashTarget, hkErase);
+            drawFrame(state_.flashTarget, FrameKind::Erase);
             state_.flashPhase = 2;
             break;
         case 2:
-            drawFrame(state_.flashTarget, static_cast<HighlightKind>(state_.highlightKind));
+            drawFrame(state_.flashTarget, state_.frameKind);
             state_.flashPhase = 3;
             break;
         case 3:
-            drawFrame(state_.flashTarget, hkErase);
+            drawFrame(state_.flashTarget, FrameKind::Erase);
             timerActive_ = false;
             surface_.setTimerActive(false);
             state_.flashPhase = 1;
@@ -92,8 +92,8 @@ void TableController::Timer1Timer() {
     }
 }
 
-void TableController::mnuNewGameClick() {
-    state_.highlightKind = hkErase;
+void TableController::newGame() {
+    state_.frameKind = FrameKind::Erase;
     newDeal(state_, *this);
     setUndoAvailable(false);
     paintTable();
@@ -102,7 +102,7 @@ void TableController::mnuNewGameClick() {
     state_.selection = kNoPile;
 }
 
-void TableController::mnuUndoClick() {
+void TableController::undo() {
     if (!undoAvailable_) {
         return;
     }
@@ -118,7 +118,7 @@ void TableController::mnuUndoClick() {
 void TableController::cancelEmptiedSelection() {
     const PileRef selected = state_.selection;
     if (selected.group != kNone && !hasCards(state_, selected.group, selected.pile)) {
-        drawFrame(selected, hkErase);
+        drawFrame(selected, FrameKind::Erase);
         state_.selection.group = kNone;
     }
 }
@@ -126,7 +126,7 @@ void TableController::cancelEmptiedSelection() {
 void TableController::paintTable() {
     surface_.paintTable(state_);
     if (state_.selection.group != kNone) {
-        drawFrame(state_.selection, static_cast<HighlightKind>(state_.highlightKind));
+        drawFrame(state_.selection, state_.frameKind);
     }
 }
 
@@ -134,7 +134,7 @@ void TableController::showMessage(std::string_view text) {
     surface_.showMessage(text);
 }
 
-void TableController::drawFrame(PileRef pile, HighlightKind kind) {
+void TableController::drawFrame(PileRef pile, FrameKind kind) {
     surface_.drawFrame(pile, kind);
 }
 

@@ -23,11 +23,11 @@ public:
     TableController(const TableController&) = delete;
     TableController& operator=(const TableController&) = delete;
 
-    void FormMouseUp(MouseButton button, std::int32_t x, std::int32_t y);
-    void Timer1Timer();
-    void mnuNewGameClick();
+    void pointerReleased(MouseButton button, std::int32_t x, std::int32_t y);
+    void flashTick();
+    void newGame();
     // Does nothing while Undo is unavailable.
-    void mnuUndoClick();
+    void undo();
     // The whole table with the selection frame; the window's repaint runs it too.
     void paintTable() override;
 
@@ -43,7 +43,7 @@ public:
 
 private:
     void showMessage(std::string_view text) override;
-    void drawFrame(PileRef pile, HighlightKind kind) override;
+    void drawFrame(PileRef pile, FrameKind kind) override;
     void startFlash() override;
     void setUndoAvailable(bool available) override;
 

@@ -15,7 +15,7 @@ public:
     // selection frame is not part of it: the controller draws that with drawFrame.
     virtual void paintTable(const GameState& state) = 0;
     // A 2-pixel frame directly outside the pile's picture; nothing for a pair that is no pile.
-    virtual void drawFrame(PileRef pile, HighlightKind kind) = 0;
+    virtual void drawFrame(PileRef pile, FrameKind kind) = 0;
     virtual void setTimerActive(bool active) = 0;
     virtual void setUndoAvailable(bool available) = 0;
     // Modal; returns once the player has closed it.

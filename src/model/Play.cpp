@@ -32,9 +32,9 @@ void performMove(GameState& state, std::int32_t targetGroup, std::int32_t target
     adjustCrossCount(state, source, -1);
     adjustCrossCount(state, target, +1);
 
-    window.drawFrame(source, hkErase);
-    state.highlightKind = hkYellow;
-    window.drawFrame(target, hkYellow);
+    window.drawFrame(source, FrameKind::Erase);
+    state.frameKind = FrameKind::Chosen;
+    window.drawFrame(target, FrameKind::Chosen);
     window.startFlash();
 
     state.undoTo = source;
@@ -55,7 +55,7 @@ bool deckAction(GameState& state, PlayFeedback& window) {
         gatherRow(state, window);
     }
     if (state.selection.group != kNone) {
-        window.drawFrame(state.selection, hkErase);
+        window.drawFrame(state.selection, FrameKind::Erase);
         state.selection.group = kNone;
     }
     if (state.passesLeft <= 0) {

@@ -14,7 +14,7 @@ namespace tarvel {
 // only announces what happened to which pile; the window decides how that looks.
 class PlayFeedback : public MessageSink {
 public:
-    virtual void drawFrame(PileRef pile, HighlightKind kind) = 0;
+    virtual void drawFrame(PileRef pile, FrameKind kind) = 0;
     virtual void startFlash() = 0;
     virtual void paintTable() = 0;
     virtual void setUndoAvailable(bool available) = 0;

@@ -26,12 +26,12 @@ inline constexpr std::int32_t kRowPiles = 5;
 inline constexpr std::int32_t kPileSlots = kDeckSize;
 inline constexpr std::int32_t kNone = -1;
 
-// What a pile's frame says: none, chosen or accepted, refused. The game's steps name them by
-// the colour the window gives them.
-enum HighlightKind : std::int32_t {
-    hkErase = 0,   // table green: drawing it removes a frame
-    hkYellow = 1,  // the selected pile, and the target of an accepted move
-    hkRed = 2,     // the target of a refused move
+// What a pile's frame says; the window gives each its colour. The numbers are the ones the
+// replay tool prints.
+enum class FrameKind : std::int32_t {
+    Erase = 0,    // table green: drawing it removes a frame
+    Chosen = 1,   // the selected pile, and the target of an accepted move (yellow)
+    Refused = 2,  // the target of a refused move (red)
 };
 
 // One pile by group and number; (-1, -1) names none.
@@ -62,7 +62,7 @@ struct GameState {
     PileRef selection{0, 0};
     std::int32_t passesLeft = 0;
     std::int32_t flashPhase = 0;
-    std::int32_t highlightKind = hkErase;
+    FrameKind frameKind = FrameKind::Erase;
     PileRef undoTo{0, 0};
     PileRef undoFrom{0, 0};
     PileRef flashTarget{0, 0};

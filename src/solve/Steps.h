@@ -30,7 +30,7 @@ using Line = std::vector<Step>;
 class QuietWindow : public PlayFeedback {
 public:
     void showMessage(std::string_view) override {}
-    void drawFrame(PileRef, HighlightKind) override {}
+    void drawFrame(PileRef, FrameKind) override {}
     void startFlash() override {}
     void paintTable() override {}
     void setUndoAvailable(bool) override {}

@@ -39,12 +39,12 @@ TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
                 player.click(controller);
             } else if (action < 940) {
                 if (controller.timerActive()) {
-                    controller.Timer1Timer();
+                    controller.flashTick();
                 }
             } else if (action < 941) {
-                controller.mnuNewGameClick();
+                controller.newGame();
             } else {
-                controller.mnuUndoClick();
+                controller.undo();
             }
             const std::vector<std::string> events = surface.take();
             for (const std::string& event : events) {
@@ -59,7 +59,7 @@ TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
 
             // Right after a move or a deck action, sometimes take it back and compare.
             if (action < 800 && contains(events, "undo 1") && player.pick(0, 2) == 0) {
-                controller.mnuUndoClick();
+                controller.undo();
                 const test::Position after = test::positionOf(controller.state());
                 EXPECT_EQ(after.piles, before.piles) << "step " << step;
                 EXPECT_EQ(after.counts, before.counts) << "step " << step;

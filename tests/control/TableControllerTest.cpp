@@ -32,12 +32,12 @@ protected:
 
     void click(PileRef pile, MouseButton button = MouseButton::Left) {
         const Point origin = *pileOrigin(pile);
-        controller.FormMouseUp(button, origin.x + 35, origin.y + 48);
+        controller.pointerReleased(button, origin.x + 35, origin.y + 48);
     }
-    void clickDeck() { controller.FormMouseUp(MouseButton::Left, 50, 50); }
+    void clickDeck() { controller.pointerReleased(MouseButton::Left, 50, 50); }
     void ticks(int count) {
         for (int i = 0; i < count; ++i) {
-            controller.Timer1Timer();
+            controller.flashTick();
         }
     }
 
@@ -53,7 +53,7 @@ TEST_F(ControllerTest, ANewWindowIsDealtAndQuiet) {
     EXPECT_EQ(state.undoFrom, kNoPile);
     EXPECT_EQ(state.flashTarget, kNoPile);
     EXPECT_EQ(state.flashPhase, 1);
-    EXPECT_EQ(state.highlightKind, hkErase);
+    EXPECT_EQ(state.frameKind, FrameKind::Erase);
     EXPECT_EQ(state.skin, -1);
     EXPECT_FALSE(controller.undoAvailable());
     EXPECT_FALSE(controller.timerActive());
@@ -85,7 +85,7 @@ TEST_F(ControllerTest, SelectingAndDeselecting) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         if (step.pile == kNoPile) {
-            controller.FormMouseUp(step.button, 700, 500);
+            controller.pointerReleased(step.button, 700, 500);
         } else {
             click(step.pile, step.button);
         }
@@ -99,8 +99,8 @@ TEST_F(ControllerTest, AClickBetweenPilesKeepsTheSelection) {
     layOutSmallTable();
     click({Row, 1});
     surface.take();
-    controller.FormMouseUp(MouseButton::Left, 600, 20);
-    controller.FormMouseUp(MouseButton::Left, 24, 50);  // the deck's left column is outside it
+    controller.pointerReleased(MouseButton::Left, 600, 20);
+    controller.pointerReleased(MouseButton::Left, 24, 50);  // the deck's left column is outside it
     EXPECT_TRUE(surface.events.empty());
     EXPECT_EQ(controller.state().selection, (PileRef{Row, 1}));
 }
@@ -173,7 +173,7 @@ TEST_F(ControllerTest, NewGameClearsSelectionAndUndo) {
     clickDeck();
     click({Row, 2});
     surface.take();
-    controller.mnuNewGameClick();
+    controller.newGame();
     EXPECT_EQ(surface.take(), (Events{"undo 0", "paint", "frame 4 2 0"}));
     const GameState& state = controller.state();
     EXPECT_EQ(state.selection, kNoPile);
@@ -181,7 +181,7 @@ TEST_F(ControllerTest, NewGameClearsSelectionAndUndo) {
     EXPECT_EQ(state.flashTarget, kNoPile);
     EXPECT_EQ(state.crossCounts, (std::array<std::int32_t, 8>{1, 1, 1, 1, 10, 10, 10, 10}));
     EXPECT_FALSE(hasCards(state, Row, 0));
-    controller.mnuUndoClick();
+    controller.undo();
     EXPECT_TRUE(surface.events.empty()) << "Undo is unavailable after New game";
 }
 
@@ -190,7 +190,7 @@ TEST_F(ControllerTest, NewGameDuringAFlashLetsTheCycleRunOutOnNoPile) {
     click({Row, 0});
     click({Store, 0});
     ticks(1);
-    controller.mnuNewGameClick();
+    controller.newGame();
     surface.take();
     ticks(2);
     EXPECT_EQ(surface.take(), (Events{"frame -1 -1 0", "frame -1 -1 0", "timer off"}));
@@ -199,17 +199,17 @@ TEST_F(ControllerTest, NewGameDuringAFlashLetsTheCycleRunOutOnNoPile) {
 
 TEST_F(ControllerTest, UndoRunsOnceAndRedrawsTheSelection) {
     EXPECT_FALSE(controller.undoAvailable());
-    controller.mnuUndoClick();
+    controller.undo();
     EXPECT_TRUE(surface.take().empty()) << "nothing to undo at start";
     clickDeck();
     clickDeck();
     click({Row, 3});
     surface.take();
-    controller.mnuUndoClick();
+    controller.undo();
     EXPECT_EQ(surface.take(), (Events{"paint", "frame 4 3 1", "undo 0"}));
     EXPECT_EQ(controller.state().selection, (PileRef{Row, 3}));
     EXPECT_EQ(pileSize(controller.state(), Row, 3), 1);
-    controller.mnuUndoClick();
+    controller.undo();
     EXPECT_TRUE(surface.take().empty()) << "only one step can be undone";
 }
 
@@ -217,7 +217,7 @@ TEST_F(ControllerTest, UndoThatEmptiesTheSelectedPileEndsTheSelection) {
     clickDeck();
     click({Row, 4});
     surface.take();
-    controller.mnuUndoClick();
+    controller.undo();
     EXPECT_EQ(surface.take(), (Events{"frame 4 4 0", "paint", "undo 0"}));
     EXPECT_EQ(controller.state().selection.group, kNone);
     click({Store, 0});

@@ -219,7 +219,7 @@ TEST(PerformMove, RecordsTheMoveAndAsksForTheFlash) {
     performMove(state, Store, 0, window);
     EXPECT_EQ(faces(state, Store, 0), std::vector<int>{39});
     EXPECT_EQ(window.events, (Events{"frame 4 2 0", "frame 3 0 1", "flash", "undo 1", "paint"}));
-    EXPECT_EQ(state.highlightKind, hkYellow);
+    EXPECT_EQ(state.frameKind, FrameKind::Chosen);
     EXPECT_EQ(state.undoTo, (PileRef{Row, 2}));
     EXPECT_EQ(state.undoFrom, (PileRef{Store, 0}));
     EXPECT_EQ(state.flashTarget, (PileRef{Store, 0}));

@@ -135,14 +135,14 @@ int soak(const Options& options) {
         } else if (kind < 940) {
             // The window's timer only ticks while it is on.
             if (controller.timerActive()) {
-                controller.Timer1Timer();
+                controller.flashTick();
             }
             ++figures.ticks;
         } else if (kind < 941) {
-            controller.mnuNewGameClick();
+            controller.newGame();
             ++figures.newGames;
         } else {
-            controller.mnuUndoClick();
+            controller.undo();
             ++figures.undoCommands;
             if (undoWasAvailable) {
                 if (const std::string difference = undoDifference(undoBase, controller.state());

@@ -33,7 +33,7 @@ public:
             y = pick(-2, 560);
         }
         const int button = pick(0, 9);
-        controller.FormMouseUp(button < 6   ? MouseButton::Left
+        controller.pointerReleased(button < 6   ? MouseButton::Left
                                : button < 8 ? MouseButton::Middle
                                             : MouseButton::Right,
                                x, y);

@@ -67,7 +67,7 @@ void dumpState(const GameState& state, bool undoAvailable, bool timerActive, std
     } else {
         out << "selection " << state.selection.group << ' ' << state.selection.pile << '\n';
     }
-    out << "highlight " << state.highlightKind << '\n';
+    out << "highlight " << static_cast<std::int32_t>(state.frameKind) << '\n';
     out << "flash " << state.flashPhase << ' ' << state.flashTarget.group << ' '
         << state.flashTarget.pile << ' ' << (timerActive ? 1 : 0) << '\n';
     out << "undo " << (undoAvailable ? 1 : 0) << ' ' << (state.lastActionWasDeck ? 1 : 0) << ' '
@@ -178,12 +178,12 @@ private:
             click(words);
         } else if (command.name == "tick") {
             if (controller_->timerActive()) {
-                controller_->Timer1Timer();
+                controller_->flashTick();
             }
         } else if (command.name == "new") {
-            controller_->mnuNewGameClick();
+            controller_->newGame();
         } else if (command.name == "undo") {
-            controller_->mnuUndoClick();
+            controller_->undo();
         } else {
             dumpState(controller_->state(), controller_->undoAvailable(),
                       controller_->timerActive(), out_);
@@ -202,7 +202,7 @@ private:
         const auto x = parseNumber<std::int32_t>(words[1], low, high, "X");
         const auto y = parseNumber<std::int32_t>(words[2], low, high, "Y");
         const MouseButton button = parseButton(words[3]);
-        controller_->FormMouseUp(button, x, y);
+        controller_->pointerReleased(button, x, y);
     }
 
     std::ostream& out_;

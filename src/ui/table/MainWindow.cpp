@@ -138,7 +138,7 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
     buildCounters();
     buildMenu();
     Timer1.setInterval(kFlashIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &MainWindow::flashTick);
 
     // The settings may show a message, whose event loop could reach any part of the window:
     // all of it exists by then. A failure ends the start before the window shows.
@@ -170,7 +170,7 @@ void MainWindow::buildTable() {
     canvas_ = new TableCanvas(this);
     canvas_->setMinimumSize(kTableSize);
     setCentralWidget(canvas_);
-    connect(canvas_, &TableCanvas::mouseReleased, this, &MainWindow::FormMouseUp);
+    connect(canvas_, &TableCanvas::mouseReleased, this, &MainWindow::pointerReleased);
     connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
         controller_.paintTable();
         // A window that the window manager does not activate shows the application's identity
@@ -220,14 +220,14 @@ void MainWindow::buildCounters() {
 void MainWindow::buildMenu() {
     QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Игра"));
     mnuNewGame =
-        mnuGame->addAction(QStringLiteral("&Новая игра"), this, &MainWindow::mnuNewGameClick);
+        mnuGame->addAction(QStringLiteral("&Новая игра"), this, &MainWindow::newGame);
     mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuGame->addSeparator();
     mnuExit = mnuGame->addAction(QStringLiteral("В&ыход"), this, &MainWindow::mnuExitClick);
     mnuExit->setShortcut(QKeySequence(Qt::Key_F10));
 
     mnuUndo =
-        menuBar()->addAction(QStringLiteral("От&менить ход"), this, &MainWindow::mnuUndoClick);
+        menuBar()->addAction(QStringLiteral("От&менить ход"), this, &MainWindow::undo);
     mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     mnuUndo->setEnabled(false);
     mnuSettings =
@@ -299,26 +299,26 @@ void MainWindow::place(QSize frameExtra) {
     }
 }
 
-void MainWindow::FormMouseUp(Qt::MouseButton button, QPoint position) {
+void MainWindow::pointerReleased(Qt::MouseButton button, QPoint position) {
     if (const std::optional<MouseButton> gameButton = toGameButton(button)) {
-        controller_.FormMouseUp(*gameButton, position.x(), position.y());
+        controller_.pointerReleased(*gameButton, position.x(), position.y());
     }
 }
 
-void MainWindow::Timer1Timer() {
-    controller_.Timer1Timer();
+void MainWindow::flashTick() {
+    controller_.flashTick();
 }
 
-void MainWindow::mnuNewGameClick() {
-    controller_.mnuNewGameClick();
+void MainWindow::newGame() {
+    controller_.newGame();
 }
 
 void MainWindow::mnuExitClick() {
     QCoreApplication::quit();
 }
 
-void MainWindow::mnuUndoClick() {
-    controller_.mnuUndoClick();
+void MainWindow::undo() {
+    controller_.undo();
 }
 
 void MainWindow::mnuSettingsClick() {
@@ -385,16 +385,16 @@ void MainWindow::paintTable(const GameState& state) {
     }
 }
 
-void MainWindow::drawFrame(PileRef pile, HighlightKind kind) {
+void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
     // The pen keeps its colour for a kind that has none.
     switch (kind) {
-        case hkErase:
+        case FrameKind::Erase:
             framePen_ = kTableGreen;
             break;
-        case hkYellow:
+        case FrameKind::Chosen:
             framePen_ = kYellow;
             break;
-        case hkRed:
+        case FrameKind::Refused:
             framePen_ = kRed;
             break;
     }

@@ -66,11 +66,11 @@ private:
     // At the outer size and centred, with a frame of that many pixels round the window.
     void place(QSize frameExtra);
 
-    void FormMouseUp(Qt::MouseButton button, QPoint position);
-    void Timer1Timer();
-    void mnuNewGameClick();
+    void pointerReleased(Qt::MouseButton button, QPoint position);
+    void flashTick();
+    void newGame();
     void mnuExitClick();
-    void mnuUndoClick();
+    void undo();
     void mnuSettingsClick();
     void mnuRulesClick();
     void mnuAboutClick();
@@ -78,7 +78,7 @@ private:
 
     // TableSurface
     void paintTable(const GameState& state) override;
-    void drawFrame(PileRef pile, HighlightKind kind) override;
+    void drawFrame(PileRef pile, FrameKind kind) override;
     void setTimerActive(bool active) override;
     void setUndoAvailable(bool available) override;
     void showMessage(std::string_view text) override;
