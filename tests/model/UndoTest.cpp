@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo of a move, of a deck action that fed the Row, and of one that gathered it.
+// Undo of a move, of a deck action that fed the Row, and of one that gathered it; and stepping
+// back through several steps from the records kept of them.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "ModelFixtures.h"
 #include "control/EventRecorder.h"
@@ -197,6 +200,60 @@ TEST(UndoFeed, AFedCardWhoseTwinLeftFromALowerSlotComesBackThere) {
     EXPECT_TRUE(state.deck.slots[10].present);
     EXPECT_FALSE(hasCards(state, Row, 0));
     EXPECT_FALSE(hasCards(state, Row, 1));
+}
+
+// Each step's record is kept as it is taken, then the steps are taken back, last first. Every
+// step back finds the state's own undo record written by a later step (a deck action where a
+// move is taken back, a feed where a gather is, another gather's Row), so only the kept
+// record can bring back the position before the step.
+TEST(UndoStep, StepsBackThroughMovesFeedsAndGathersFromTheRecordsKept) {
+    using Kind = StepUndo::Kind;
+    struct Taken {
+        const char* what;
+        Kind kind;
+        std::function<void(GameState&, EventRecorder&)> take;
+    };
+    auto move = [](PileRef from, PileRef to) {
+        return [from, to](GameState& state, EventRecorder& window) {
+            state.selection = from;
+            performMove(state, to.group, to.pile, window);
+        };
+    };
+    auto clickDeck = [](GameState& state, EventRecorder& window) { deckAction(state, window); };
+    const Taken steps[] = {
+        {"a move from an inner arm to its outer arm", Kind::Move, move({Inner, 2}, {Outer, 2})},
+        {"a feed that runs the deck dry", Kind::Feed, clickDeck},
+        {"a move off the Row", Kind::Move, move({Row, 1}, {Store, 0})},
+        {"a gather", Kind::Gather, clickDeck},
+        {"a gather straight after it", Kind::Gather, clickDeck},
+        {"a feed of the one card left", Kind::Feed, clickDeck},
+        {"a move onto a foundation", Kind::Move, move({Inner, 2}, {Foundation, 0})},
+    };
+
+    GameState state = test::emptyTable();
+    EventRecorder window;
+    lay(state, Inner, 2, {"3D", "9C"});
+    lay(state, Row, 0, {"2H"});
+    lay(state, Row, 3, {"JC"});
+    test::stock(state, {"6C", "6D", "8S"});
+    std::vector<Position> before;
+    std::vector<StepUndo> records;
+    std::vector<RowPiles> rows;
+    for (const Taken& step : steps) {
+        before.push_back(positionOf(state));
+        step.take(state, window);
+        records.push_back(lastStepUndo(state));
+        rows.push_back(state.rowBeforeGather);
+        ASSERT_EQ(records.back().kind, step.kind) << step.what << ": the case is not what it says";
+    }
+    ASSERT_EQ(state.passesLeft, 3);
+
+    for (std::size_t i = std::size(steps); i-- > 0;) {
+        SCOPED_TRACE(steps[i].what);
+        undoStep(state, records[i], &rows[i], window);
+        EXPECT_EQ(positionOf(state), before[i]);
+    }
+    EXPECT_TRUE(window.messages().empty());
 }
 
 }  // namespace
