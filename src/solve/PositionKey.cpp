@@ -46,6 +46,10 @@ constexpr std::uint64_t kPassesTag = 0x200;
 
 PositionKey positionKey(const GameState& state) {
     KeyBuilder key;
+    // By face, not by pack: the two packs' copies of a card are alike to every rule, so
+    // positions that differ only by which copy lies on which pile are one position, and the
+    // search enters it once. (The deck is read by its slots below: a slot fixes when its
+    // card is fed.)
     for (const PileRef& pile : kSourcePiles) {
         for (const Card& slot : pileOf(state, pile.group, pile.pile)) {
             if (slot.present) {

@@ -6,6 +6,9 @@
 
 namespace tarvel {
 
+// A King goes only onto the first empty foundation. The four corners obey the same rules, so
+// a line that uses another is this line with the corners renamed, and it wins as this one
+// does; the position key reads foundations by suit, so the renamed positions are one.
 void appendLegalMoves(GameState& state, std::vector<Step>& moves) {
     std::int32_t firstEmptyFoundation = kNone;
     for (std::int32_t pile = 0; pile < kArms && firstEmptyFoundation == kNone; ++pile) {
