@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "solve/Solver.h"
+#include "tools/solve/LineScript.h"
 #include "tools/solve/SolveTool.h"
 #include "tools/solve/Statistics.h"
 
