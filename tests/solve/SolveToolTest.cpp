@@ -13,8 +13,9 @@
 namespace tarvel {
 namespace {
 
-// A budget in positions makes a solve the same on every machine and under the sanitizers.
-constexpr SolveLimits kDealLimits{std::chrono::minutes(10), 200000};
+// A budget in positions, without a time limit, makes a solve the same on every machine and
+// under the sanitizers.
+constexpr SolveLimits kDealLimits{std::chrono::milliseconds::max(), 200000};
 
 std::string solvedScript(std::uint32_t seed) {
     Solver solver(std::size_t{1} << 18);
@@ -91,6 +92,11 @@ TEST(SolveTool, BadArgumentsGiveTheUsageAndStatus2) {
         {"--seeds", "1-2", "--jobs", "0"},
         {"--seeds", "1-2", "--jobs", "65"},
         {"--seed", "1", "--budget-ms", "0"},
+        {"--seed", "1", "--budget-nodes", "0"},
+        {"--seed", "1", "--budget-nodes", "2e5"},
+        {"--seed", "1", "--budget-nodes", "18446744073709551616"},
+        {"--seed", "1", "--budget-ms", "100", "--budget-nodes", "100"},
+        {"--seeds", "1-2", "--budget-nodes", "100", "--budget-ms", "100"},
         {"--seed", "1", "--frobnicate", "2"},
         {"stray"},
     };
@@ -107,18 +113,39 @@ TEST(SolveTool, BadArgumentsGiveTheUsageAndStatus2) {
     }
 }
 
-TEST(SolveTool, OneSeedPrintsTheVerdictTheNodesAndTheTime) {
-    const ToolRun run = runTool({"--seed", "16", "--budget-ms", "60000"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.out.starts_with("seed 16: winnable, ")) << run.out;
-    EXPECT_NE(run.out.find(" nodes, "), std::string::npos) << run.out;
-    EXPECT_TRUE(run.out.ends_with(" s\n")) << run.out;
+// With a budget in positions the verdict and the positions printed are those of the solver
+// given the same budget, whatever the machine: a deal won within it, and one that uses it up.
+TEST(SolveTool, OneSeedPrintsTheVerdictAndThePositionsOfItsBudget) {
+    struct Case {
+        std::uint32_t seed;
+        std::uint64_t positions;
+        Verdict verdict;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {16, 200000, Verdict::Winnable, "winnable"},
+        {1, 5000, Verdict::Undecided, "undecided"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        Solver solver;
+        const SolveResult solved =
+            solver.solve(dealtGame(c.seed), {std::chrono::milliseconds::max(), c.positions});
+        ASSERT_EQ(solved.verdict, c.verdict) << "the case is not what it says";
+        const ToolRun run = runTool(
+            {"--seed", std::to_string(c.seed), "--budget-nodes", std::to_string(c.positions)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        const std::string expected = "seed " + std::to_string(c.seed) + ": " + c.printed + ", " +
+                                     std::to_string(solved.nodes) + " nodes, ";
+        EXPECT_TRUE(run.out.starts_with(expected)) << run.out;
+        EXPECT_TRUE(run.out.ends_with(" s\n")) << run.out;
+    }
 }
 
 TEST(SolveTool, ARangePrintsEachSeedInOrderAndASummary) {
     const ToolRun run =
-        runTool({"--seeds", "21-22", "--budget-ms", "100", "--jobs", "2", "--check-lines"});
+        runTool({"--seeds", "21-22", "--budget-nodes", "20000", "--jobs", "2", "--check-lines"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     std::istringstream lines(run.out);
@@ -126,14 +153,21 @@ TEST(SolveTool, ARangePrintsEachSeedInOrderAndASummary) {
     std::string second;
     std::getline(lines, first);
     std::getline(lines, second);
-    EXPECT_TRUE(first.starts_with("seed 21: ")) << run.out;
+    EXPECT_TRUE(first.starts_with("seed 21: undecided, 20000 nodes, ")) << run.out;
+    EXPECT_NE(first.find("; greedy lost"), std::string::npos) << run.out;
     EXPECT_TRUE(second.starts_with("seed 22: winnable, ")) << run.out;
     EXPECT_NE(second.find("; line wins"), std::string::npos) << run.out;
-    for (const char* part :
-         {"\nseeds 21-22: 2 deals, 100 ms each, 2 jobs\n", "  winnable ", "  not winnable ",
-          "  undecided ", "greedy player:\n", "time at 100 ms: median ", "99th percentile",
-          "deals decided at 100 ms: 1, their time: median ",
-          "time distribution at 100 ms:", " end in the win\n"}) {
+    for (const char* part : {"\nseeds 21-22: 2 deals, 20000 positions each, 2 jobs\n"
+                             "at 20000 positions:\n"
+                             "  winnable            1   50.00 %   95 % CI 9.45 - 90.55 %\n"
+                             "  not winnable        0    0.00 %   95 % CI 0.00 - 65.76 %\n"
+                             "  undecided           1   50.00 %   95 % CI 9.45 - 90.55 %\n"
+                             "greedy player:\n"
+                             "  won                 0    0.00 %   95 % CI 0.00 - 65.76 %\n"
+                             "time at 20000 positions: median ",
+                             "deals decided at 20000 positions: 1, their time: median ",
+                             "time distribution at 20000 positions:",
+                             "\nwinning lines replayed: 1 of 1 end in the win\n"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part << " in:\n" << run.out;
     }
 }

@@ -55,6 +55,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     Options options;
     bool seedGiven = false;
     bool jobsGiven = false;
+    std::optional<std::string> budgetGiven;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (name == "--check-lines") {
@@ -72,8 +73,18 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             }
             seedGiven = true;
             parseSeeds(name, value, options);
-        } else if (name == "--budget-ms") {
-            options.budget = parseMilliseconds(value, name);
+        } else if (name == "--budget-ms" || name == "--budget-nodes") {
+            if (budgetGiven && *budgetGiven != name) {
+                throw BadArguments{"give --budget-ms or --budget-nodes, not both"};
+            }
+            budgetGiven = name;
+            if (name == "--budget-ms") {
+                options.budget = {parseMilliseconds(value, name), 0};
+            } else {
+                options.budget = {
+                    std::chrono::milliseconds::max(),
+                    parseNumber(value, 1, std::numeric_limits<std::uint64_t>::max(), name)};
+            }
         } else if (name == "--retry-ms") {
             options.retry = parseMilliseconds(value, name);
         } else if (name == "--jobs") {
@@ -95,6 +106,13 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         throw BadArguments{"--retry-ms, --jobs and --check-lines go with --seeds"};
     }
     return options;
+}
+
+std::string budgetText(const SolveLimits& budget) {
+    if (budget.nodes != 0) {
+        return std::to_string(budget.nodes) + " positions";
+    }
+    return std::to_string(budget.time.count()) + " ms";
 }
 
 }  // namespace tarvel

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "solve/Solver.h"
+
 namespace tarvel {
 
 struct Options {
     bool range = false;  // --seeds rather than --seed
     std::uint32_t first = 0;
     std::uint32_t last = 0;
-    std::chrono::milliseconds budget{1000};  // CPU time for each deal
+    // For each deal: CPU time (--budget-ms), or positions without a time limit
+    // (--budget-nodes), so that the verdict is the same on any machine.
+    SolveLimits budget{std::chrono::milliseconds(1000), 0};
     std::optional<std::chrono::milliseconds> retry;
     unsigned jobs = 1;
     std::optional<std::string> linePath;
@@ -29,11 +33,16 @@ struct BadArguments {
 // The whole command line after the program's name. Throws BadArguments.
 Options parseOptions(const std::vector<std::string>& arguments);
 
+// The budget as the tool prints it: "1000 ms" or "200000 positions".
+std::string budgetText(const SolveLimits& budget);
+
 inline constexpr const char* kUsage =
-    "usage: tarvel-solve --seed N [--budget-ms M] [--line FILE]\n"
-    "       tarvel-solve --seeds A-B [--budget-ms M] [--retry-ms M] [--jobs J] [--check-lines]\n"
+    "usage: tarvel-solve --seed N [--budget-ms M | --budget-nodes P] [--line FILE]\n"
+    "       tarvel-solve --seeds A-B [--budget-ms M | --budget-nodes P] [--retry-ms M]\n"
+    "                    [--jobs J] [--check-lines]\n"
     "  N, A, B   seeds from 0 to 4294967295, dealt as the game deals when its clock reads them\n"
     "  M         CPU milliseconds for one deal (default 1000)\n"
+    "  P         positions for one deal, without a time limit: the same verdict on any machine\n"
     "  FILE      where to write the winning line, as a tarvel-replay script\n"
     "  J         deals solved side by side (default 1)\n"
     "  --retry-ms     solve the deals left undecided once more with this budget\n"

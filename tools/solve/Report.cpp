@@ -66,7 +66,7 @@ void printOutcome(std::uint32_t seed, const Outcome& outcome, const Options& opt
 
 void printSummary(const std::vector<Outcome>& outcomes, const Options& options, std::ostream& out) {
     const std::uint64_t total = outcomes.size();
-    const std::string budget = std::to_string(options.budget.count()) + " ms";
+    const std::string budget = budgetText(options.budget);
     out << "\nseeds " << options.first << "-" << options.last << ": " << total << " deals, "
         << budget << " each, " << options.jobs << (options.jobs == 1 ? " job" : " jobs") << '\n';
     std::vector<Verdict> verdicts;

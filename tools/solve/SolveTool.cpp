@@ -27,7 +27,7 @@ std::mutex gRandomSourceTurn;
 
 int solveOne(const Options& options, std::ostream& out, std::ostream& err) {
     Solver solver;
-    const SolveResult result = solver.solve(dealtGame(options.first), {options.budget});
+    const SolveResult result = solver.solve(dealtGame(options.first), options.budget);
     out << "seed " << options.first << ": " << describe(result) << '\n';
     if (!options.linePath) {
         return 0;
@@ -55,7 +55,7 @@ Outcome solveSeed(Solver& solver, const Options& options, std::uint32_t seed) {
         game = dealtGame(seed);
     }
     Outcome outcome;
-    outcome.first = solver.solve(game, {options.budget});
+    outcome.first = solver.solve(game, options.budget);
     if (outcome.first.verdict == Verdict::Undecided && options.retry) {
         outcome.retried = solver.solve(game, {*options.retry});
     }
