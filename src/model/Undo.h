@@ -17,11 +17,14 @@ struct StepUndo {
     enum class Kind : std::uint8_t { Move, Feed, Gather };
 
     Kind kind = Kind::Move;
-    PileRef movedFrom;                                            // a move: the pile the card left
-    PileRef movedTo;                                              // a move: the pile it went onto
-    std::int32_t lastRowDealt = kNone;                            // a feed: the last pile fed
-    std::int32_t passesBefore = 0;                                // a gather: passes it found
-    std::array<std::int32_t, kRowPiles> rowCountsBeforeGather{};  // a gather: what it took
+    // A move: the pile the card left, and the pile it went onto.
+    PileRef movedFrom;
+    PileRef movedTo;
+    // A feed: the last Row pile it fed.
+    std::int32_t lastRowDealt = kNone;
+    // A gather: the passes left that it found, and the cards it took from each Row pile.
+    std::int32_t passesBefore = 0;
+    std::array<std::int32_t, kRowPiles> rowCountsBeforeGather{};
 };
 
 // The record the last move or deck action left in the state.
