@@ -58,8 +58,8 @@ QByteArray readFile(const QString& path) {
     return file.readAll();
 }
 
-tarvel::GameState staleState() {
-    tarvel::GameState state;
+tarvel::Preferences staleState() {
+    tarvel::Preferences state;
     state.skin = 99;
     state.disguiseEnabled = true;
     state.disguiseProgram = 7;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString folder = freshConfigFolder();
     writeFile(keyFileIn(folder), bytes);
 
-    tarvel::GameState state = staleState();
+    tarvel::Preferences state = staleState();
     tarvel::EventRecorder messages;
     bool loaded = false;
     try {
@@ -89,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loaded) {
         require(state.disguiseCaption.find('\0') == std::string::npos,
                 "the caption ends at a zero character");
-        const tarvel::GameState values = state;
+        const tarvel::Preferences values = state;
         tarvel::saveSettings(state, values.skin, values.disguiseEnabled, values.disguiseProgram,
                              values.disguiseCaption);
 
         const QString next = freshConfigFolder();
         writeFile(keyFileIn(next), readFile(keyFileIn(folder)));
-        tarvel::GameState reread = staleState();
+        tarvel::Preferences reread = staleState();
         tarvel::loadSettings(reread, messages);
         require(messages.events.empty(), "the next start shows no message");
         require(reread.skin == values.skin && reread.disguiseEnabled == values.disguiseEnabled &&

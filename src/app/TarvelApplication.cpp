@@ -33,12 +33,12 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
     QGuiApplication::setDesktopFileName(kDesktopFileName);
     MessageBoxes messages(identity);
     try {
-        MainWindow frmMain(messages, identity, seed);
-        messages.setParentWindow(&frmMain);
-        frmMain.createSettingsDialog();
-        frmMain.show();
+        MainWindow window(messages, identity, seed);
+        messages.setParentWindow(&window);
+        window.createSettingsDialog();
+        window.show();
         if (started) {
-            started(frmMain);
+            started(window);
         }
         app.exec();
     } catch (const std::exception& error) {

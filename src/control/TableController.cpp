@@ -9,7 +9,6 @@
 namespace tarvel {
 
 TableController::TableController(TableSurface& surface, std::uint32_t seed) : surface_(surface) {
-    state_.disguiseCaption.clear();
     seedRandom(seed);
     newDeal(state_, *this);
     state_.selection.group = kNone;
@@ -18,7 +17,6 @@ TableController::TableController(TableSurface& surface, std::uint32_t seed) : su
     state_.flashTarget = kNoPile;
     state_.lastActionWasDeck = false;
     state_.flashPhase = 1;
-    state_.skin = kNone;
 }
 
 void TableController::pointerReleased(MouseButton button, std::int32_t x, std::int32_t y) {

@@ -16,8 +16,7 @@ enum class MouseButton { Left, Middle, Right };
 class TableController : private PlayFeedback {
 public:
     // Builds the deck, seeds the random source, deals, and sets the selection, undo and flash
-    // as a new window has them. The settings fields are left for the settings store (skin -1).
-    // Nothing is shown yet: Undo starts unavailable and the timer off.
+    // as a new window has them. Nothing is shown yet: Undo starts unavailable and the timer off.
     TableController(TableSurface& surface, std::uint32_t seed);
 
     TableController(const TableController&) = delete;
@@ -35,9 +34,6 @@ public:
     // Play goes on from a position laid out elsewhere (tests and tools lay out positions);
     // nothing is drawn until the next repaint.
     void loadPosition(GameState position) { state_ = std::move(position); }
-    // The four settings fields are kept in the game state, and the settings store and the
-    // settings dialog work on the state as a whole: they, and nothing else, write through this.
-    GameState& stateForSettings() { return state_; }
     bool undoAvailable() const { return undoAvailable_; }
     bool timerActive() const { return timerActive_; }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "model/Cardunit.h"
 #include "model/MessageSink.h"
@@ -55,10 +54,6 @@ struct GameState {
     // Entry k counts Outer pile k, entry 4 + k Inner pile k. Kept in step with every move.
     std::array<std::int32_t, 8> crossCounts{};
     Deck deck;
-    std::int32_t skin = 0;
-    bool disguiseEnabled = false;
-    std::int32_t disguiseProgram = 0;
-    std::string disguiseCaption;
     PileRef selection{0, 0};
     std::int32_t passesLeft = 0;
     std::int32_t flashPhase = 0;

@@ -36,9 +36,6 @@ namespace tarvel {
 namespace {
 
 constexpr std::int32_t kNothingCarriedOver = -1;
-constexpr std::int32_t kFirstRunSkin = 12;
-constexpr std::int32_t kFirstRunProgram = 19;
-constexpr const char* kFirstRunCaption = "Документ1 - Microsoft Word";
 
 constexpr const char* kTextMigration =
     "На вашем компьютере уже запускалась более ранняя версия пасьянса.\n"
@@ -243,8 +240,8 @@ void removeKey(const QString& file) {
 
 }  // namespace
 
-void loadSettings(GameState& state, MessageSink& messages) {
-    state.skin = kNothingCarriedOver;
+void loadSettings(Preferences& preferences, MessageSink& messages) {
+    preferences.skin = kNothingCarriedOver;
 
     const QString currentFile = keyFile(kSettingsOrganisation, kSettingsApplication);
     const QString oldFile = keyFile(kOldSettingsOrganisation, kOldSettingsApplication);
@@ -255,7 +252,7 @@ void loadSettings(GameState& state, MessageSink& messages) {
     // lose it. With a current key its values replace the carried-over one anyway.
     bool removeOldKeyAfterFirstRun = false;
     if (keyExists(oldFile)) {
-        state.skin = readOldSkin(oldFile);
+        preferences.skin = readOldSkin(oldFile);
         if (currentKeyExists) {
             removeKey(oldFile);
         } else {
@@ -266,29 +263,29 @@ void loadSettings(GameState& state, MessageSink& messages) {
 
     if (currentKeyExists) {
         const KeyReader key(currentFile);
-        state.skin = key.integer(kSkin);
-        state.disguiseEnabled = key.integer(kSecurity) != 0;
-        state.disguiseProgram = key.integer(kApplication);
-        state.disguiseCaption = key.text(kCaption);
+        preferences.skin = key.integer(kSkin);
+        preferences.disguiseEnabled = key.integer(kSecurity) != 0;
+        preferences.disguiseProgram = key.integer(kApplication);
+        preferences.disguiseCaption = key.text(kCaption);
         return;
     }
 
     if (currentFile.isEmpty() || !makeKeyFolder(currentFile)) {
         throw RegistryError(std::string("Failed to create key ") + kSettingsKeyPath);
     }
-    if (state.skin < 0) {
-        state.skin = kFirstRunSkin;
+    if (preferences.skin < 0) {
+        preferences.skin = kFirstRunSkin;
     }
-    state.disguiseProgram = kFirstRunProgram;
-    state.disguiseEnabled = false;
-    state.disguiseCaption = kFirstRunCaption;
+    preferences.disguiseProgram = kOfferedProgram;
+    preferences.disguiseEnabled = false;
+    preferences.disguiseCaption = kOfferedCaption;
     // All four in one write: a first run either leaves a complete key or none, never a key
     // missing values that would stop every later start. Failing, the first value is the one
     // that could not be written.
-    if (!writeValues(currentFile, {{kSkin, integerText(state.skin)},
-                                   {kApplication, integerText(state.disguiseProgram)},
-                                   {kSecurity, integerText(state.disguiseEnabled ? 1 : 0)},
-                                   {kCaption, QString::fromStdString(state.disguiseCaption)}})) {
+    if (!writeValues(currentFile, {{kSkin, integerText(preferences.skin)},
+                                   {kApplication, integerText(preferences.disguiseProgram)},
+                                   {kSecurity, integerText(preferences.disguiseEnabled ? 1 : 0)},
+                                   {kCaption, QString::fromStdString(preferences.disguiseCaption)}})) {
         throw RegistryError(failedToSet(kSkin));
     }
     if (removeOldKeyAfterFirstRun) {
@@ -297,7 +294,7 @@ void loadSettings(GameState& state, MessageSink& messages) {
     messages.showMessage(kTextFirstRun);
 }
 
-void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
+void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnabled,
                   std::int32_t disguiseProgram, const std::string& caption) {
     const QString file = keyFile(kSettingsOrganisation, kSettingsApplication);
     // Opening creates the key when missing; its result is not looked at, since a key that
@@ -309,16 +306,16 @@ void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
     // All four in one write, as the first run does: a second copy of the game saving at the
     // same time then leaves the key as one of the two saves, never a mix of both, and a write
     // that fails leaves the key as it was. Failing, it stops at the first value.
-    state.skin = skin;
+    preferences.skin = skin;
     if (!writeValues(file, {{kSkin, integerText(skin)},
                             {kSecurity, integerText(disguiseEnabled ? 1 : 0)},
                             {kApplication, integerText(disguiseProgram)},
                             {kCaption, QString::fromStdString(caption)}})) {
         throw RegistryError(failedToSet(kSkin));
     }
-    state.disguiseEnabled = disguiseEnabled;
-    state.disguiseProgram = disguiseProgram;
-    state.disguiseCaption = caption;
+    preferences.disguiseEnabled = disguiseEnabled;
+    preferences.disguiseProgram = disguiseProgram;
+    preferences.disguiseCaption = caption;
 }
 
 }  // namespace tarvel

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/MessageSink.h"
-#include "model/Table.h"
+#include "settings/Preferences.h"
 
 namespace tarvel {
 
@@ -32,13 +32,13 @@ inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 // Runs once while the main window is built: carries the card back over from version 1.0,
 // then reads the four values, or creates them with their first-run values. Shows the
 // migration and first-run messages through `messages`. Throws RegistryError.
-void loadSettings(GameState& state, MessageSink& messages);
+void loadSettings(Preferences& preferences, MessageSink& messages);
 
 // The settings dialog's OK: stores the values into their fields in the order skin, security,
 // application, caption, writing all four to the key in one go after skin is stored. A failed
 // write throws RegistryError for skin, leaves the key as it was and the later fields at
 // their old values.
-void saveSettings(GameState& state, std::int32_t skin, bool disguiseEnabled,
+void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnabled,
                   std::int32_t disguiseProgram, const std::string& caption);
 
 }  // namespace tarvel

@@ -29,7 +29,6 @@ TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
         SCOPED_TRACE(seed);
         EventRecorder surface;
         TableController controller(surface, seed * 7919U);
-        controller.stateForSettings().skin = 12;
         test::RandomPlayer player(seed);
         for (int step = 0; step < kStepsPerSeed; ++step) {
             const test::Position before = test::positionOf(controller.state());

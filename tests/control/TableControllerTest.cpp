@@ -54,7 +54,6 @@ TEST_F(ControllerTest, ANewWindowIsDealtAndQuiet) {
     EXPECT_EQ(state.flashTarget, kNoPile);
     EXPECT_EQ(state.flashPhase, 1);
     EXPECT_EQ(state.frameKind, FrameKind::Erase);
-    EXPECT_EQ(state.skin, -1);
     EXPECT_FALSE(controller.undoAvailable());
     EXPECT_FALSE(controller.timerActive());
     EXPECT_EQ(findInconsistency(state), "");

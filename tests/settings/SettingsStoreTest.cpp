@@ -82,7 +82,7 @@ struct Values {
     std::string caption;
 };
 
-void expectState(const GameState& state, const Values& expected) {
+void expectState(const Preferences& state, const Values& expected) {
     EXPECT_EQ(state.skin, expected.skin);
     EXPECT_EQ(state.disguiseEnabled, expected.disguiseEnabled);
     EXPECT_EQ(state.disguiseProgram, expected.disguiseProgram);
@@ -90,8 +90,8 @@ void expectState(const GameState& state, const Values& expected) {
 }
 
 // Fields that a load must overwrite, so that a field left alone shows.
-GameState staleState() {
-    GameState state;
+Preferences staleState() {
+    Preferences state;
     state.skin = 99;
     state.disguiseEnabled = true;
     state.disguiseProgram = 7;
@@ -99,7 +99,7 @@ GameState staleState() {
     return state;
 }
 
-std::string loadError(GameState& state, MessageSink& messages) {
+std::string loadError(Preferences& state, MessageSink& messages) {
     try {
         loadSettings(state, messages);
     } catch (const RegistryError& error) {
@@ -108,7 +108,7 @@ std::string loadError(GameState& state, MessageSink& messages) {
     return {};
 }
 
-std::string saveError(GameState& state, std::int32_t skin, bool disguiseEnabled,
+std::string saveError(Preferences& state, std::int32_t skin, bool disguiseEnabled,
                       std::int32_t disguiseProgram, const std::string& caption) {
     try {
         saveSettings(state, skin, disguiseEnabled, disguiseProgram, caption);
@@ -394,7 +394,7 @@ TEST_P(LoadTest, LoadsCarriesOverOrRaises) {
     }
     const std::optional<QByteArray> currentBefore = contents(kCurrentKey);
 
-    GameState state = staleState();
+    Preferences state = staleState();
     EventRecorder messages;
     const std::string error = loadError(state, messages);
 
@@ -420,7 +420,7 @@ TEST_P(LoadTest, LoadsCarriesOverOrRaises) {
     }
 
     startAfresh();
-    GameState next = staleState();
+    Preferences next = staleState();
     EventRecorder nextMessages;
     ASSERT_EQ(loadError(next, nextMessages), "");
     EXPECT_TRUE(nextMessages.messages().empty());
@@ -467,7 +467,7 @@ TEST_P(HugeFileTest, LoadsOrRaisesAndLeavesTheFileAsItWas) {
     const std::string bytes = garbage(50 * 1024 * 1024) + std::string(c.after);
     put(kCurrentKey, bytes);
 
-    GameState state = staleState();
+    Preferences state = staleState();
     EventRecorder messages;
     const std::string error = loadError(state, messages);
     EXPECT_TRUE(messages.messages().empty());
@@ -637,11 +637,11 @@ TEST_P(BlockedTest, RaisesAndChangesNothing) {
             }
             ASSERT_EQ(chmod(placeName.constData(), 0), 0);
         }
-        GameState state = staleState();
+        Preferences state = staleState();
         EventRecorder messages;
         loaded = loadError(state, messages);
         shown = messages.messages();
-        GameState saving = staleState();
+        Preferences saving = staleState();
         saved = saveError(saving, 3, false, 11, "new");
         if (locked) {
             locked.reset();
@@ -663,14 +663,14 @@ TEST_F(SettingsStoreTest, FailedFirstRunKeepsTheCardBackOfVersion10ForTheNextSta
     put(kOldKey, "[General]\nskin=7\n");
     put(QStringLiteral("Ombrelux"), "in the way");
 
-    GameState state = staleState();
+    Preferences state = staleState();
     EventRecorder messages;
     EXPECT_EQ(loadError(state, messages), "Failed to create key SOFTWARE\\Ombrelux\\Tarvel1.2");
     expectMessages(messages.messages(), {Message::Migration});
     EXPECT_EQ(contents(kOldKey), QByteArray("[General]\nskin=7\n"));
 
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("Ombrelux"))));
-    GameState next = staleState();
+    Preferences next = staleState();
     EventRecorder nextMessages;
     ASSERT_EQ(loadError(next, nextMessages), "");
     expectMessages(nextMessages.messages(), {Message::Migration, Message::FirstRun});
@@ -681,7 +681,7 @@ TEST_F(SettingsStoreTest, FailedFirstRunKeepsTheCardBackOfVersion10ForTheNextSta
 // ---- Saving ----
 
 TEST_F(SettingsStoreTest, SaveWritesPlainIntegersThatTheNextStartReads) {
-    GameState state = staleState();
+    Preferences state = staleState();
     EventRecorder messages;
     ASSERT_EQ(loadError(state, messages), "");
 
@@ -704,7 +704,7 @@ TEST_F(SettingsStoreTest, SaveWritesPlainIntegersThatTheNextStartReads) {
                                         }));
 
     startAfresh();
-    GameState next = staleState();
+    Preferences next = staleState();
     EventRecorder nextMessages;
     ASSERT_EQ(loadError(next, nextMessages), "");
     EXPECT_TRUE(nextMessages.messages().empty());
@@ -741,12 +741,12 @@ class CaptionTest : public SettingsStoreTest, public ::testing::WithParamInterfa
 
 TEST_P(CaptionTest, SurvivesSaveAndLoad) {
     const CaptionCase& c = GetParam();
-    GameState state = staleState();
+    Preferences state = staleState();
     ASSERT_EQ(saveError(state, 3, true, 5, std::string(c.saved)), "");
     EXPECT_EQ(state.disguiseCaption, c.saved);
 
     startAfresh();
-    GameState next = staleState();
+    Preferences next = staleState();
     EventRecorder messages;
     ASSERT_EQ(loadError(next, messages), "");
     EXPECT_TRUE(messages.messages().empty());
@@ -759,7 +759,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest, ::testing::ValuesIn(kCaptionCases),
 TEST_F(SettingsStoreTest, FailedSaveStopsAtTheFirstValueAndReportsIt) {
     put(QStringLiteral("Ombrelux"), "in the way");
     const QStringList before = filesUnderHome();
-    GameState state = staleState();
+    Preferences state = staleState();
 
     EXPECT_EQ(saveError(state, 3, false, 11, "new"), "Failed to set data for 'skin'");
     // The field of the failed value was stored before the write; the later ones were not.
@@ -773,7 +773,7 @@ TEST_F(SettingsStoreTest, FailedSaveStopsAtTheFirstValueAndReportsIt) {
 TEST_F(SettingsStoreTest, SaveWithoutRoomFailsAndKeepsTheKey) {
     put(kCurrentKey, kCurrent);
     const QByteArray before = *contents(kCurrentKey);
-    GameState state = staleState();
+    Preferences state = staleState();
 
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -803,7 +803,7 @@ TEST_F(SettingsStoreTest, SavesOfTwoCopiesAtOnceLeaveOneWholeSave) {
             {"caption", v.caption},
         };
     };
-    GameState state = staleState();
+    Preferences state = staleState();
     ASSERT_EQ(saveError(state, mine.skin, mine.disguiseEnabled, mine.disguiseProgram, mine.caption),
               "");
     constexpr int kSaves = 300;
@@ -811,7 +811,7 @@ TEST_F(SettingsStoreTest, SavesOfTwoCopiesAtOnceLeaveOneWholeSave) {
     const pid_t other = fork();
     ASSERT_GE(other, 0);
     if (other == 0) {
-        GameState copy = staleState();
+        Preferences copy = staleState();
         for (int i = 0; i < kSaves; ++i) {
             if (!saveError(copy, theirs.skin, theirs.disguiseEnabled, theirs.disguiseProgram,
                            theirs.caption)
@@ -837,7 +837,7 @@ TEST_F(SettingsStoreTest, SavesOfTwoCopiesAtOnceLeaveOneWholeSave) {
         EXPECT_TRUE(seen[i] == fileOf(mine) || seen[i] == fileOf(theirs)) << "look " << i;
     }
     startAfresh();
-    GameState next = staleState();
+    Preferences next = staleState();
     EventRecorder messages;
     ASSERT_EQ(loadError(next, messages), "");
     EXPECT_TRUE(next.skin == mine.skin || next.skin == theirs.skin);
@@ -849,11 +849,11 @@ TEST_F(SettingsStoreTest, SavesOfTwoCopiesAtOnceLeaveOneWholeSave) {
 TEST_F(SettingsStoreTest, SaveOverADamagedFileSucceeds) {
     put(kCurrentKey,
         "[General\nnot a value\n\x01\xff\nskin=4\nsecurity=0\napplication=2\ncaption=old\n");
-    GameState state = staleState();
+    Preferences state = staleState();
     ASSERT_EQ(saveError(state, 6, true, 3, "new"), "");
 
     startAfresh();
-    GameState next = staleState();
+    Preferences next = staleState();
     EventRecorder messages;
     ASSERT_EQ(loadError(next, messages), "");
     EXPECT_TRUE(messages.messages().empty());
@@ -872,7 +872,7 @@ TEST_F(SettingsStoreTest, SaveOverADamagedFileInAReadOnlyFolderFails) {
                             "bits, so a read-only folder cannot make the write fail";
         }
         ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
-        GameState state = staleState();
+        Preferences state = staleState();
         error = saveError(state, 6, true, 3, "new");
     }
     chmod(QFile::encodeName(folder).constData(), 0755);
@@ -886,7 +886,7 @@ TEST_F(SettingsStoreTest, NothingButTheKeyFileIsWritten) {
     put(kOldKey, "[General]\nskin=9\n");
     put(QStringLiteral("Pewterix/Tarvel0.9.conf"), "[General]\nskin=1\n");
 
-    GameState state = staleState();
+    Preferences state = staleState();
     EventRecorder messages;
     ASSERT_EQ(loadError(state, messages), "");
     ASSERT_EQ(saveError(state, 2, true, 4, "Блокнот"), "");

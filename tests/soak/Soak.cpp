@@ -117,7 +117,6 @@ int fault(std::int64_t action, const std::string& what) {
 int soak(const Options& options) {
     EventRecorder surface;
     TableController controller(surface, options.seed);
-    controller.stateForSettings().skin = 12;
     test::RandomPlayer player(options.seed);
     Figures figures;
 

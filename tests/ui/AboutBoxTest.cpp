@@ -58,10 +58,10 @@ TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
         const char* name;
         QRect geometry;
     } fixed[] = {
-        {"Image1", {5, 5, 80, 310}},
-        {"Image2", {148, 8, 140, 50}},
-        {"Memo1", {90, 64, 271, 193}},
-        {"BitBtn1", {175, 293, 96, 25}},
+        {"portrait", {5, 5, 80, 310}},
+        {"logo", {148, 8, 140, 50}},
+        {"credits", {90, 64, 271, 193}},
+        {"okButton", {175, 293, 96, 25}},
     };
     for (const auto& control : fixed) {
         EXPECT_EQ(child<QWidget>(control.name)->geometry(), control.geometry) << control.name;
@@ -73,10 +73,10 @@ TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
         QRect least;
         const char* text;
     } labels[] = {
-        {"Label3", {176, 262, 30, 13}, "e-mail:"},
-        {"Label2", {211, 262, 57, 13}, "tarvel@ombrelux.example.org"},
-        {"Label4", {151, 275, 56, 13}, "home page:"},
-        {"Label1", {211, 275, 78, 13}, "ombrelux.example.org"},
+        {"mailCaption", {176, 262, 30, 13}, "e-mail:"},
+        {"mailLink", {211, 262, 57, 13}, "tarvel@ombrelux.example.org"},
+        {"homeCaption", {151, 275, 56, 13}, "home page:"},
+        {"homeLink", {211, 275, 78, 13}, "ombrelux.example.org"},
     };
     for (const auto& control : labels) {
         const QLabel* label = child<QLabel>(control.name);
@@ -86,10 +86,10 @@ TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << control.name << " cuts its text";
         EXPECT_TRUE(box->rect().contains(label->geometry())) << control.name;
     }
-    EXPECT_EQ(colourOf(child<QLabel>("Label1")), kBlue);
-    EXPECT_EQ(colourOf(child<QLabel>("Label2")), kBlue);
+    EXPECT_EQ(colourOf(child<QLabel>("homeLink")), kBlue);
+    EXPECT_EQ(colourOf(child<QLabel>("mailLink")), kBlue);
 
-    const auto* memo = child<QTextEdit>("Memo1");
+    const auto* memo = child<QTextEdit>("credits");
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo->lineWrapMode(), QTextEdit::WidgetWidth);
@@ -100,7 +100,7 @@ TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
 }
 
 TEST_F(AboutBoxTest, TheCreditsHaveThirtySixLinesWithTheFixedTexts) {
-    const QStringList lines = child<QTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = child<QTextEdit>("credits")->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 36);
     const std::map<int, QString> fixed = {
         {1, "-=~~~~~~~~~~~~~~~~=-"},
@@ -146,12 +146,12 @@ TEST_F(AboutBoxTest, LinksOpenOnReleaseWhicheverButtonIsUsed) {
         Qt::MouseButton button;
         const char* link;
     } cases[] = {
-        {"Label1", Qt::LeftButton, "http://ombrelux.example.org/"},
-        {"Label1", Qt::RightButton, "http://ombrelux.example.org/"},
-        {"Label1", Qt::MiddleButton, "http://ombrelux.example.org/"},
-        {"Label2", Qt::LeftButton,
+        {"homeLink", Qt::LeftButton, "http://ombrelux.example.org/"},
+        {"homeLink", Qt::RightButton, "http://ombrelux.example.org/"},
+        {"homeLink", Qt::MiddleButton, "http://ombrelux.example.org/"},
+        {"mailLink", Qt::LeftButton,
          "mailto:tarvel@ombrelux.example.org?x-priority=normal&subject=Tarvel_1.2"},
-        {"Label2", Qt::RightButton,
+        {"mailLink", Qt::RightButton,
          "mailto:tarvel@ombrelux.example.org?x-priority=normal&subject=Tarvel_1.2"},
     };
     for (const auto& c : cases) {
@@ -168,19 +168,19 @@ TEST_F(AboutBoxTest, LinksOpenOnReleaseWhicheverButtonIsUsed) {
 }
 
 TEST_F(AboutBoxTest, OnlyTheHomePageShowsTheHandPointer) {
-    EXPECT_EQ(child<QLabel>("Label1")->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_FALSE(child<QLabel>("Label2")->testAttribute(Qt::WA_SetCursor));
-    EXPECT_EQ(child<QLabel>("Label2")->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(child<QLabel>("homeLink")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(child<QLabel>("mailLink")->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(child<QLabel>("mailLink")->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(AboutBoxTest, OkHasTheFocusEscDoesNotCloseEnterDoes) {
-    auto* ok = child<QPushButton>("BitBtn1");
+    auto* ok = child<QPushButton>("okButton");
     EXPECT_TRUE(ok->hasFocus());
     EXPECT_TRUE(ok->isDefault());
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     QTest::keyClick(ok, Qt::Key_Tab);
-    EXPECT_TRUE(child<QTextEdit>("Memo1")->hasFocus()) << "the credits come second";
+    EXPECT_TRUE(child<QTextEdit>("credits")->hasFocus()) << "the credits come second";
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     QTest::keyClick(box, Qt::Key_Tab);
@@ -202,7 +202,7 @@ TEST_F(AboutBoxTest, PicturesAreDrawnAtTheScreensPixelRatio) {
     const struct {
         const char* name;
         const char* source;
-    } pictures[] = {{"Image1", ":/about/portrait.svg"}, {"Image2", ":/about/logo.svg"}};
+    } pictures[] = {{"portrait", ":/about/portrait.svg"}, {"logo", ":/about/logo.svg"}};
     for (const auto& picture : pictures) {
         QWidget* widget = child<QWidget>(picture.name);
         const qreal ratio = widget->devicePixelRatioF();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,19 @@ TEST(AppIcons, TheResourcesHoldExactlyTheNamedIcons) {
     EXPECT_EQ(held, named);
 }
 
-TEST(AppIcons, EveryNamedIconLoadsAndPaintsAtItsSize) {
+// The size an icon is declared to be drawn for is the size its picture was drawn at.
+TEST(AppIcons, EveryNamedIconLoadsAndPaintsAtItsDeclaredSize) {
     for (const QString& name : iconNames()) {
+        SCOPED_TRACE(name.toStdString());
         const QIcon icon = loadIcon(name);
-        ASSERT_FALSE(icon.isNull()) << name.toStdString();
-        const int size = iconNaturalSize(name).width();
+        ASSERT_FALSE(icon.isNull());
+        const QSize declared = iconNaturalSize(name);
+        EXPECT_EQ(QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name)).defaultSize(),
+                  declared);
         // more than a speck: at least a quarter of the icon is drawn
-        EXPECT_GT(paintedPixels(icon, size), size * size / 4) << name.toStdString();
+        const int size = declared.width();
+        EXPECT_GT(paintedPixels(icon, size), size * size / 4);
     }
-    for (const char* large : {"MAINICON", "AAMAIN", "WINCOM"}) {
-        EXPECT_EQ(iconNaturalSize(QString::fromLatin1(large)), QSize(32, 32)) << large;
-    }
-    EXPECT_EQ(iconNaturalSize(QStringLiteral("WORD")), QSize(16, 16));
 }
 
 TEST(AppIcons, TheDisguiseIconsAndTheGameIconAllDiffer) {

@@ -254,7 +254,7 @@ TEST_F(HelpTest, TheSettingsHelpStaysReadableWithTheDialogAndAfterIt) {
     QString topicShown;
     QString topicAfterClick;
     QTimer::singleShot(0, dialog, [&] {
-        dialog->btnHelp().click();
+        dialog->helpButton().click();
         if (HelpWindow* help = test::existingHelpWindow();
             help != nullptr && QTest::qWaitForWindowExposed(help)) {
             topicShown = help->topic();

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,7 +76,6 @@ protected:
     // Lays out a small table by hand and shows it.
     void layOut(const std::function<void(GameState&)>& lay) {
         GameState state = test::emptyTable();
-        state.skin = window->controller().state().skin;
         lay(state);
         test::fillDeckWithTheRest(state);
         ASSERT_EQ(findInconsistency(state), "");
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
 TEST_F(MainWindowTest, TheLayoutFitsTheClientArea) {
     EXPECT_GE(window->canvas().width(), 770);
     EXPECT_GE(window->canvas().height(), 536);
-    const QWidget* store = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    const QWidget* store = window->findChild<QLabel*>(QStringLiteral("storeCaption"));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->geometry(), QRect(25, 225, 68, 22));
     EXPECT_EQ(static_cast<const QLabel*>(store)->text(), QStringLiteral("СКЛАД"));
@@ -175,20 +175,20 @@ TEST_F(MainWindowTest, ReleasesOverTheCountersAndTheStoreCaptionAreNotTableClick
     const QImage before = window->canvas().surface().copy();
 
     std::vector<std::pair<QString, QPoint>> places;
-    for (const char* name : {"Label1", "GroupBox1"}) {
+    for (const char* name : {"storeCaption", "countersBox"}) {
         const QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;
         places.emplace_back(QString::fromLatin1(name) + QStringLiteral(" centre"),
                             control->geometry().center());
     }
-    const QWidget* group = window->findChild<QWidget*>(QStringLiteral("GroupBox1"));
-    places.emplace_back(QStringLiteral("GroupBox1 caption"),
+    const QWidget* group = window->findChild<QWidget*>(QStringLiteral("countersBox"));
+    places.emplace_back(QStringLiteral("countersBox caption"),
                         group->geometry().topLeft() + QPoint(30, 5));
-    places.emplace_back(QStringLiteral("GroupBox1 corner"),
+    places.emplace_back(QStringLiteral("countersBox corner"),
                         group->geometry().bottomLeft() + QPoint(4, -4));
-    for (int n = 1; n <= 8; ++n) {
-        const QWidget* panel = group->findChild<QWidget*>(QStringLiteral("Panel%1").arg(n));
-        ASSERT_NE(panel, nullptr) << n;
+    const QList<QFrame*> panels = group->findChildren<QFrame*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 8);
+    for (const QFrame* panel : panels) {
         places.emplace_back(panel->objectName() + QStringLiteral(" edge"),
                             panel->mapTo(&window->canvas(), QPoint(1, 1)));
         places.emplace_back(panel->objectName() + QStringLiteral(" label"),
@@ -218,10 +218,10 @@ TEST_F(MainWindowTest, TheCounterPanelsHaveTheirBevelsAndNames) {
         QPoint position;
         const char* label;
     } panels[] = {
-        {"Panel1", {80, 16}, "lbl20"},  {"Panel2", {80, 56}, "lbl00"},
-        {"Panel3", {80, 96}, "lbl02"},  {"Panel4", {80, 136}, "lbl22"},
-        {"Panel5", {112, 80}, "lbl01"}, {"Panel6", {144, 80}, "lbl21"},
-        {"Panel7", {48, 80}, "lbl03"},  {"Panel8", {16, 80}, "lbl23"},
+        {"panel20", {80, 16}, "lbl20"},  {"panel00", {80, 56}, "lbl00"},
+        {"panel02", {80, 96}, "lbl02"},  {"panel22", {80, 136}, "lbl22"},
+        {"panel01", {112, 80}, "lbl01"}, {"panel21", {144, 80}, "lbl21"},
+        {"panel03", {48, 80}, "lbl03"},  {"panel23", {16, 80}, "lbl23"},
     };
     for (const auto& p : panels) {
         SCOPED_TRACE(p.panel);
@@ -389,8 +389,8 @@ TEST_F(MainWindowTest, CtrlAOpensAFreshAboutBoxEachTime) {
             return;
         }
         boxes.emplace_back(box);
-        auto* home = box->findChild<QLabel*>(QStringLiteral("Label1"));
-        auto* mail = box->findChild<QLabel*>(QStringLiteral("Label2"));
+        auto* home = box->findChild<QLabel*>(QStringLiteral("homeLink"));
+        auto* mail = box->findChild<QLabel*>(QStringLiteral("mailLink"));
         ASSERT_TRUE(home != nullptr && mail != nullptr);
         linkColours.push_back(home->palette().color(QPalette::WindowText));
         linkColours.push_back(mail->palette().color(QPalette::WindowText));
@@ -400,7 +400,7 @@ TEST_F(MainWindowTest, CtrlAOpensAFreshAboutBoxEachTime) {
             linkColours.push_back(home->palette().color(QPalette::WindowText));
             box->close();
         } else {
-            QTest::keyClick(box->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+            QTest::keyClick(box->findChild<QPushButton*>(QStringLiteral("okButton")),
                             Qt::Key_Return);
         }
     });

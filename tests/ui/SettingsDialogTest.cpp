@@ -67,7 +67,7 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(window->desktopIdentity().started());
         // The game is active, as the player has it when opening the dialog.
-        window->AppActivate();
+        window->disguise().activated();
     }
 
     void TearDown() override {
@@ -97,7 +97,7 @@ protected:
         EXPECT_FALSE(dialog->isVisible());
     }
 
-    const GameState& state() const { return window->controller().state(); }
+    const Preferences& preferences() const { return window->preferences(); }
 
     static bool iconIs(const QIcon& icon, const char* name) {
         return icon.cacheKey() == loadIcon(QString::fromLatin1(name)).cacheKey();
@@ -112,11 +112,11 @@ protected:
     }
 
     QRect rowRect(int row) {
-        return dialog->ListPics().visualItemRect(dialog->ListPics().item(row));
+        return dialog->backList().visualItemRect(dialog->backList().item(row));
     }
 
     void clickBack(int row) {
-        QTest::mouseClick(dialog->ListPics().viewport(), Qt::LeftButton, {}, rowRect(row).center());
+        QTest::mouseClick(dialog->backList().viewport(), Qt::LeftButton, {}, rowRect(row).center());
     }
 
     // A double-click as the platform reports one: a click, then the second press as a
@@ -134,7 +134,7 @@ protected:
 
     // How many pixels of the red "none" mark show in the icon box.
     int redMarkPixels() {
-        const IconBox& box = dialog->imgIcon();
+        const IconBox& box = dialog->iconPreview();
         const QImage shown = box.parentWidget()->grab(box.geometry()).toImage();
         int red = 0;
         for (int y = 0; y < shown.height(); ++y) {
@@ -158,49 +158,49 @@ TEST_F(SettingsDialogTest, OpeningWithTheDisguiseOnShowsItLiveAndCancelKeepsEver
     // a first opening that leaves another program chosen, so that the next opening's
     // selection of the saved one is a change
     whileOpen([&] {
-        dialog->cbxProgramms().setFocus();
-        QTest::keyClick(&dialog->cbxProgramms(), Qt::Key_Down);
-        dialog->BitBtn2().click();
+        dialog->programBox().setFocus();
+        QTest::keyClick(&dialog->programBox(), Qt::Key_Down);
+        dialog->cancelButton().click();
     });
     whileOpen([&] {
-        EXPECT_TRUE(dialog->chkProtection().isChecked());
-        EXPECT_TRUE(dialog->cbxProgramms().isEnabled());
-        EXPECT_TRUE(dialog->edtText().isEnabled());
-        EXPECT_EQ(dialog->cbxProgramms().currentText(), QStringLiteral("Opera"));
+        EXPECT_TRUE(dialog->disguiseCheck().isChecked());
+        EXPECT_TRUE(dialog->programBox().isEnabled());
+        EXPECT_TRUE(dialog->captionEdit().isEnabled());
+        EXPECT_EQ(dialog->programBox().currentText(), QStringLiteral("Opera"));
         // the selection made on opening is the program's: it leaves the typed caption alone
-        EXPECT_EQ(dialog->edtText().text(), QStringLiteral("Мой отчёт"));
-        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "OPERA"));
+        EXPECT_EQ(dialog->captionEdit().text(), QStringLiteral("Мой отчёт"));
+        EXPECT_TRUE(iconIs(dialog->iconPreview().icon(), "OPERA"));
         expectIdentity(QStringLiteral("Мой отчёт"), "OPERA");
-        dialog->BitBtn2().click();
+        dialog->cancelButton().click();
     });
     expectIdentity(kGameTitle, "MAINICON");
-    EXPECT_EQ(state().disguiseCaption, "Мой отчёт");
-    EXPECT_EQ(state().disguiseProgram, 10);
-    EXPECT_TRUE(state().disguiseEnabled);
+    EXPECT_EQ(preferences().disguiseCaption, "Мой отчёт");
+    EXPECT_EQ(preferences().disguiseProgram, 10);
+    EXPECT_TRUE(preferences().disguiseEnabled);
     EXPECT_EQ(settings->bytes(), before);
 }
 
 TEST_F(SettingsDialogTest, CheckingShowsTheDisguiseAndUncheckingTheGameAgain) {
     start(kUndisguised);
     whileOpen([&] {
-        EXPECT_FALSE(dialog->cbxProgramms().isEnabled());
-        EXPECT_FALSE(dialog->edtText().isEnabled());
+        EXPECT_FALSE(dialog->programBox().isEnabled());
+        EXPECT_FALSE(dialog->captionEdit().isEnabled());
         // the offer of the disguise shows in the icon box and on the taskbar, under the
         // game's own title
         expectIdentity(kGameTitle, "WORDDOC");
 
-        dialog->tabSettings().setCurrentIndex(1);
-        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
-        EXPECT_TRUE(dialog->cbxProgramms().isEnabled());
-        EXPECT_TRUE(dialog->edtText().isEnabled());
-        EXPECT_EQ(dialog->edtText().text(), kWordOffer);
+        dialog->tabs().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
+        EXPECT_TRUE(dialog->programBox().isEnabled());
+        EXPECT_TRUE(dialog->captionEdit().isEnabled());
+        EXPECT_EQ(dialog->captionEdit().text(), kWordOffer);
         expectIdentity(kWordOffer, "WORDDOC");
 
-        dialog->edtText().setText(QStringLiteral("Отчёт"));
-        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
-        EXPECT_FALSE(dialog->cbxProgramms().isEnabled());
-        EXPECT_FALSE(dialog->edtText().isEnabled());
-        EXPECT_EQ(dialog->edtText().text(), QStringLiteral("Отчёт"));
+        dialog->captionEdit().setText(QStringLiteral("Отчёт"));
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
+        EXPECT_FALSE(dialog->programBox().isEnabled());
+        EXPECT_FALSE(dialog->captionEdit().isEnabled());
+        EXPECT_EQ(dialog->captionEdit().text(), QStringLiteral("Отчёт"));
         expectIdentity(kGameTitle, "MAINICON");
     });
 }
@@ -211,15 +211,15 @@ TEST_F(SettingsDialogTest, CheckingShowsTheDisguiseAndUncheckingTheGameAgain) {
 TEST_F(SettingsDialogTest, AnOpeningAfterACancelPutsTheBoxAndItsControlsBack) {
     start(kUndisguised);
     whileOpen([&] {
-        dialog->tabSettings().setCurrentIndex(1);
-        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
-        ASSERT_TRUE(dialog->cbxProgramms().isEnabled());
-        dialog->BitBtn2().click();
+        dialog->tabs().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
+        ASSERT_TRUE(dialog->programBox().isEnabled());
+        dialog->cancelButton().click();
     });
     whileOpen([&] {
-        EXPECT_FALSE(dialog->chkProtection().isChecked());
-        EXPECT_FALSE(dialog->cbxProgramms().isEnabled());
-        EXPECT_FALSE(dialog->edtText().isEnabled());
+        EXPECT_FALSE(dialog->disguiseCheck().isChecked());
+        EXPECT_FALSE(dialog->programBox().isEnabled());
+        EXPECT_FALSE(dialog->captionEdit().isEnabled());
         expectIdentity(kGameTitle, "WORDDOC");
     });
 }
@@ -227,8 +227,8 @@ TEST_F(SettingsDialogTest, AnOpeningAfterACancelPutsTheBoxAndItsControlsBack) {
 TEST_F(SettingsDialogTest, TheTaskbarTextFollowsEveryKeystrokeAndEveryProgramChosen) {
     start(kDisguised);
     whileOpen([&] {
-        dialog->tabSettings().setCurrentIndex(1);
-        QLineEdit& edit = dialog->edtText();
+        dialog->tabs().setCurrentIndex(1);
+        QLineEdit& edit = dialog->captionEdit();
         edit.setFocus();
         edit.selectAll();
         QTest::keyClick(&edit, Qt::Key_Delete);
@@ -242,64 +242,64 @@ TEST_F(SettingsDialogTest, TheTaskbarTextFollowsEveryKeystrokeAndEveryProgramCho
         }
 
         // a new program replaces the typed caption with its own
-        dialog->cbxProgramms().setFocus();
-        QTest::keyClick(&dialog->cbxProgramms(), Qt::Key_Down);
-        EXPECT_EQ(dialog->cbxProgramms().currentText(), QStringLiteral("Outlook Express"));
+        dialog->programBox().setFocus();
+        QTest::keyClick(&dialog->programBox(), Qt::Key_Down);
+        EXPECT_EQ(dialog->programBox().currentText(), QStringLiteral("Outlook Express"));
         EXPECT_EQ(edit.text(), QStringLiteral("Microsoft Outlook Express"));
-        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "OUTLOOK"));
+        EXPECT_TRUE(iconIs(dialog->iconPreview().icon(), "OUTLOOK"));
         expectIdentity(QStringLiteral("Microsoft Outlook Express"), "OUTLOOK");
     });
-    EXPECT_EQ(state().disguiseProgram, 10) << "Cancel keeps nothing";
+    EXPECT_EQ(preferences().disguiseProgram, 10) << "Cancel keeps nothing";
 }
 
 TEST_F(SettingsDialogTest, OkWithTheBoxUncheckedSavesNoProgramAndTheWordOffer) {
     start(kDisguised);
     whileOpen([&] {
-        dialog->tabSettings().setCurrentIndex(1);
-        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
-        dialog->btnOK().click();
+        dialog->tabs().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
+        dialog->okButton().click();
     });
     EXPECT_EQ(settings->value("skin"), QStringLiteral("7"));
     EXPECT_EQ(settings->value("security"), QStringLiteral("0"));
     EXPECT_EQ(settings->value("application"), QStringLiteral("-1"));
     EXPECT_EQ(settings->value("caption"), kWordOffer);
-    EXPECT_FALSE(state().disguiseEnabled);
-    EXPECT_EQ(state().disguiseProgram, -1);
+    EXPECT_FALSE(preferences().disguiseEnabled);
+    EXPECT_EQ(preferences().disguiseProgram, -1);
     expectIdentity(kGameTitle, "MAINICON");
 
     whileOpen([&] {
-        EXPECT_FALSE(dialog->chkProtection().isChecked());
-        EXPECT_EQ(dialog->cbxProgramms().currentText(), QStringLiteral("Документ Word 2000"));
-        EXPECT_EQ(dialog->edtText().text(), kWordOffer);
+        EXPECT_FALSE(dialog->disguiseCheck().isChecked());
+        EXPECT_EQ(dialog->programBox().currentText(), QStringLiteral("Документ Word 2000"));
+        EXPECT_EQ(dialog->captionEdit().text(), kWordOffer);
     });
 }
 
 TEST_F(SettingsDialogTest, OkWithTheBoxCheckedSavesTheChosenRowAndCaption) {
     start(kUndisguised);
     whileOpen([&] {
-        dialog->tabSettings().setCurrentIndex(1);
-        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
-        dialog->cbxProgramms().setFocus();
-        QTest::keyClick(&dialog->cbxProgramms(), Qt::Key_Up);
-        dialog->edtText().setFocus();
-        dialog->edtText().selectAll();
-        type(&dialog->edtText(), QStringLiteral("Письмо"));
+        dialog->tabs().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
+        dialog->programBox().setFocus();
+        QTest::keyClick(&dialog->programBox(), Qt::Key_Up);
+        dialog->captionEdit().setFocus();
+        dialog->captionEdit().selectAll();
+        type(&dialog->captionEdit(), QStringLiteral("Письмо"));
         expectIdentity(QStringLiteral("Письмо"), "WORD");
-        QTest::keyClick(&dialog->edtText(), Qt::Key_Return);
+        QTest::keyClick(&dialog->captionEdit(), Qt::Key_Return);
     });
     EXPECT_EQ(settings->value("security"), QStringLiteral("1"));
     EXPECT_EQ(settings->value("application"), QStringLiteral("18"));
     EXPECT_EQ(settings->value("caption"), QStringLiteral("Письмо"));
     // the disguise waits for the next deactivation
     expectIdentity(kGameTitle, "MAINICON");
-    window->AppDeactivate();
+    window->disguise().deactivated();
     expectIdentity(QStringLiteral("Письмо"), "WORD");
 }
 
 TEST_F(SettingsDialogTest, DoubleClickOnABackSavesAllFourAndTheDeckShowsIt) {
     start(kUndisguised);
     ASSERT_TRUE(deckShows(backImage(12)));
-    whileOpen([&] { doubleClick(dialog->ListPics(), 2); });
+    whileOpen([&] { doubleClick(dialog->backList(), 2); });
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(settings->value("skin"), QStringLiteral("3"));
     EXPECT_EQ(settings->value("security"), QStringLiteral("0"));
@@ -313,7 +313,7 @@ TEST_F(SettingsDialogTest, ABackChosenAndCancelledStaysChosenForTheNextOk) {
     whileOpen([&] {
         clickBack(0);
         const QImage preview =
-            dialog->imgPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
+            dialog->backPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(preview, rendered(backImage(1), preview.devicePixelRatio()));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -322,8 +322,8 @@ TEST_F(SettingsDialogTest, ABackChosenAndCancelledStaysChosenForTheNextOk) {
     EXPECT_EQ(settings->value("skin"), QStringLiteral("12"));
 
     whileOpen([&] {
-        EXPECT_EQ(dialog->ListPics().selectedRow(), 0);
-        EXPECT_EQ(dialog->imgPreview().picture(), backImage(1));
+        EXPECT_EQ(dialog->backList().selectedRow(), 0);
+        EXPECT_EQ(dialog->backPreview().picture(), backImage(1));
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     EXPECT_EQ(settings->value("skin"), QStringLiteral("1"));
@@ -333,22 +333,22 @@ TEST_F(SettingsDialogTest, ABackChosenAndCancelledStaysChosenForTheNextOk) {
 TEST_F(SettingsDialogTest, ThePlayersChoiceOfABackByKeysShowsItsPreview) {
     start(kUndisguised);
     whileOpen([&] {
-        dialog->ListPics().setFocus();
-        QTest::keyClick(&dialog->ListPics(), Qt::Key_Down);
-        EXPECT_EQ(dialog->ListPics().selectedRow(), 12);
-        EXPECT_EQ(dialog->imgPreview().picture(), backImage(13));
-        QTest::keyClick(&dialog->ListPics(), Qt::Key_Home);
-        EXPECT_EQ(dialog->imgPreview().picture(), backImage(1));
+        dialog->backList().setFocus();
+        QTest::keyClick(&dialog->backList(), Qt::Key_Down);
+        EXPECT_EQ(dialog->backList().selectedRow(), 12);
+        EXPECT_EQ(dialog->backPreview().picture(), backImage(13));
+        QTest::keyClick(&dialog->backList(), Qt::Key_Home);
+        EXPECT_EQ(dialog->backPreview().picture(), backImage(1));
     });
 }
 
 TEST_F(SettingsDialogTest, TheTabLastShownStaysActive) {
     start(kUndisguised);
     whileOpen([&] {
-        EXPECT_EQ(dialog->tabSettings().currentIndex(), 0);
-        dialog->tabSettings().setCurrentIndex(1);
+        EXPECT_EQ(dialog->tabs().currentIndex(), 0);
+        dialog->tabs().setCurrentIndex(1);
     });
-    whileOpen([&] { EXPECT_EQ(dialog->tabSettings().currentIndex(), 1); });
+    whileOpen([&] { EXPECT_EQ(dialog->tabs().currentIndex(), 1); });
 }
 
 TEST_F(SettingsDialogTest, F1WithAnyModifierAsksForHelpOnReleaseWhateverHasTheFocus) {
@@ -362,20 +362,20 @@ TEST_F(SettingsDialogTest, F1WithAnyModifierAsksForHelpOnReleaseWhateverHasTheFo
             QWidget* widget;
         };
         const Focus focuses[] = {
-            {"ListPics", 0, &dialog->ListPics()},
-            {"tab bar", 0, dialog->tabSettings().tabBar()},
-            {"chkProtection", 1, &dialog->chkProtection()},
-            {"cbxProgramms", 1, &dialog->cbxProgramms()},
-            {"edtText", 1, &dialog->edtText()},
-            {"btnOK", 1, &dialog->btnOK()},
-            {"btnHelp", 1, &dialog->btnHelp()},
+            {"backList", 0, &dialog->backList()},
+            {"tab bar", 0, dialog->tabs().tabBar()},
+            {"disguiseCheck", 1, &dialog->disguiseCheck()},
+            {"programBox", 1, &dialog->programBox()},
+            {"captionEdit", 1, &dialog->captionEdit()},
+            {"okButton", 1, &dialog->okButton()},
+            {"helpButton", 1, &dialog->helpButton()},
         };
         for (const Focus& focus : focuses) {
             for (const Qt::KeyboardModifiers modifiers :
                  {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
                   Qt::KeyboardModifiers(Qt::ControlModifier)}) {
                 SCOPED_TRACE(testing::Message() << focus.name << " modifiers " << modifiers);
-                dialog->tabSettings().setCurrentIndex(focus.tab);
+                dialog->tabs().setCurrentIndex(focus.tab);
                 focus.widget->setFocus();
                 ASSERT_EQ(QApplication::focusWidget(), focus.widget);
                 const int before = requests;
@@ -387,22 +387,22 @@ TEST_F(SettingsDialogTest, F1WithAnyModifierAsksForHelpOnReleaseWhateverHasTheFo
             }
         }
         // the program list's open drop-down has the keyboard
-        dialog->tabSettings().setCurrentIndex(1);
-        dialog->cbxProgramms().showPopup();
+        dialog->tabs().setCurrentIndex(1);
+        dialog->programBox().showPopup();
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr);
         QWidget* inPopup = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
         const int beforePopup = requests;
         QTest::keyRelease(inPopup, Qt::Key_F1);
         EXPECT_EQ(requests, beforePopup + 1) << "F1 in the open drop-down list";
-        dialog->cbxProgramms().hidePopup();
+        dialog->programBox().hidePopup();
 
         // other keys ask for nothing
         const int before = requests;
-        QTest::keyClick(&dialog->ListPics(), Qt::Key_F2);
+        QTest::keyClick(&dialog->backList(), Qt::Key_F2);
         EXPECT_EQ(requests, before);
         // the help button itself
-        dialog->btnHelp().click();
+        dialog->helpButton().click();
         EXPECT_EQ(requests, before + 1);
         EXPECT_TRUE(dialog->isVisible());
     });
@@ -415,13 +415,13 @@ TEST_F(SettingsDialogTest, EveryWayOfClosingRestoresTheGameOnce) {
         QDialog::DialogCode result;
     };
     const Way ways[] = {
-        {"OK", [](SettingsDialog& d) { d.btnOK().click(); }, QDialog::Accepted},
+        {"OK", [](SettingsDialog& d) { d.okButton().click(); }, QDialog::Accepted},
         {"Enter", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
          QDialog::Accepted},
-        {"Cancel", [](SettingsDialog& d) { d.BitBtn2().click(); }, QDialog::Rejected},
+        {"Cancel", [](SettingsDialog& d) { d.cancelButton().click(); }, QDialog::Rejected},
         {"Esc", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
         {"close box", [](SettingsDialog& d) { d.close(); }, QDialog::Rejected},
-        {"double-click", [](SettingsDialog& d) { doubleClick(d.ListPics(), 4); },
+        {"double-click", [](SettingsDialog& d) { doubleClick(d.backList(), 4); },
          QDialog::Accepted},
     };
     for (const Way& way : ways) {
@@ -457,7 +457,7 @@ TEST_F(SettingsDialogTest, AFailedSaveShowsTheErrorAndStillClosesWithOk) {
     });
     whileOpen([&] {
         clickBack(2);
-        dialog->btnOK().click();
+        dialog->okButton().click();
     });
     ASSERT_EQ(answerer.boxes.size(), 1U);
     EXPECT_EQ(answerer.boxes.front().text, QStringLiteral("Failed to set data for 'skin'"));
@@ -474,7 +474,7 @@ TEST_F(SettingsDialogTest, AFirstRunOffersWordUnderTheGamesTitleWhileOpen) {
     ASSERT_EQ(messages.messages().size(), 1U) << "the first-run message";
     expectIdentity(kGameTitle, "MAINICON");
     whileOpen([&] {
-        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "WORDDOC"));
+        EXPECT_TRUE(iconIs(dialog->iconPreview().icon(), "WORDDOC"));
         expectIdentity(kGameTitle, "WORDDOC");
     });
     expectIdentity(kGameTitle, "MAINICON");
@@ -489,11 +489,11 @@ TEST_F(SettingsDialogTest, ASkinOutsideTheBacksShowsTheMarkerAndOkStoresNone) {
         start(settingsFile(skin, 1, 10, "Мой отчёт"));
         EXPECT_TRUE(deckShows(emptyDeckImage()));
         whileOpen([&] {
-            EXPECT_EQ(dialog->ListPics().selectedRow(), -1);
+            EXPECT_EQ(dialog->backList().selectedRow(), -1);
             const QImage preview =
-                dialog->imgPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
+                dialog->backPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(preview, rendered(emptyDeckImage(), preview.devicePixelRatio()));
-            dialog->btnOK().click();
+            dialog->okButton().click();
         });
         EXPECT_EQ(settings->value("skin"), QStringLiteral("0"));
         EXPECT_EQ(settings->value("security"), QStringLiteral("1"));
@@ -511,13 +511,13 @@ TEST_F(SettingsDialogTest, AProgramOutsideTheTableShowsTheMarkAndOkStoresNone) {
         SCOPED_TRACE(program);
         start(settingsFile(5, 1, program, "Смета"));
         whileOpen([&] {
-            dialog->tabSettings().setCurrentIndex(1);
-            EXPECT_EQ(dialog->cbxProgramms().selectedRow(), -1);
-            EXPECT_TRUE(dialog->imgIcon().icon().isNull());
+            dialog->tabs().setCurrentIndex(1);
+            EXPECT_EQ(dialog->programBox().selectedRow(), -1);
+            EXPECT_TRUE(dialog->iconPreview().icon().isNull());
             EXPECT_GT(redMarkPixels(), 20);
             EXPECT_TRUE(test::gIdentity.icon().isNull());
-            EXPECT_EQ(dialog->edtText().text(), QStringLiteral("Смета"));
-            dialog->btnOK().click();
+            EXPECT_EQ(dialog->captionEdit().text(), QStringLiteral("Смета"));
+            dialog->okButton().click();
         });
         EXPECT_EQ(settings->value("application"), QStringLiteral("-1"));
         EXPECT_EQ(settings->value("caption"), QStringLiteral("Смета"));
@@ -529,8 +529,8 @@ TEST_F(SettingsDialogTest, AProgramOutsideTheTableShowsTheMarkAndOkStoresNone) {
 TEST_F(SettingsDialogTest, TheIconCoversTheRedMarkWhereItIsOpaque) {
     start(kUndisguised);
     whileOpen([&] {
-        dialog->tabSettings().setCurrentIndex(1);
-        EXPECT_TRUE(iconIs(dialog->imgIcon().icon(), "WORDDOC"));
+        dialog->tabs().setCurrentIndex(1);
+        EXPECT_TRUE(iconIs(dialog->iconPreview().icon(), "WORDDOC"));
         EXPECT_EQ(redMarkPixels(), 0);
     });
 }
@@ -540,94 +540,15 @@ TEST_F(SettingsDialogTest, EmptyAndVeryLongCaptionsOpenAndSaveWhole) {
         SCOPED_TRACE(caption.size());
         start(settingsFile(9, 1, 3, caption.toUtf8()));
         whileOpen([&] {
-            EXPECT_EQ(dialog->edtText().text(), caption);
+            EXPECT_EQ(dialog->captionEdit().text(), caption);
             EXPECT_EQ(test::gIdentity.title(), caption);
-            dialog->btnOK().click();
+            dialog->okButton().click();
         });
         EXPECT_EQ(settings->value("caption"), caption);
         EXPECT_EQ(settings->value("application"), QStringLiteral("3"));
         EXPECT_EQ(settings->value("skin"), QStringLiteral("9"));
-        window->AppDeactivate();
+        window->disguise().deactivated();
         expectIdentity(caption, "DREAMWIEVER");
-        TearDown();
-    }
-}
-
-enum class AppEvent { Activate, Deactivate, Minimize, Restore };
-
-struct DisguiseCase {
-    const char* name;
-    QByteArray conf;
-    std::vector<AppEvent> events;
-    QString title;
-    const char* icon;  // nullptr: no icon of the game's own
-};
-
-// The taskbar after a sequence of the application's events, with the dialog closed.
-TEST_F(SettingsDialogTest, TheActivationEventsMoveBetweenTheGameAndTheDisguise) {
-    using enum AppEvent;
-    const QString caption = QStringLiteral("Мой отчёт");
-    const DisguiseCase cases[] = {
-        {"deactivated", kDisguised, {Deactivate}, caption, "OPERA"},
-        {"deactivated, then activated", kDisguised, {Deactivate, Activate}, kGameTitle, "MAINICON"},
-        {"minimised", kDisguised, {Minimize}, caption, "OPERA"},
-        {"minimised, then deactivated", kDisguised, {Minimize, Deactivate}, caption, "OPERA"},
-        {"deactivated, then minimised", kDisguised, {Deactivate, Minimize}, caption, "OPERA"},
-        {"activated while minimised", kDisguised, {Minimize, Activate}, caption, "OPERA"},
-        {"restored", kDisguised, {Minimize, Restore}, kGameTitle, "MAINICON"},
-        {"activated, then restored",
-         kDisguised,
-         {Minimize, Activate, Restore},
-         kGameTitle,
-         "MAINICON"},
-        {"restored, then activated",
-         kDisguised,
-         {Minimize, Restore, Activate},
-         kGameTitle,
-         "MAINICON"},
-        {"disguise off, deactivated", kUndisguised, {Deactivate}, kGameTitle, "MAINICON"},
-        {"disguise off, minimised", kUndisguised, {Minimize}, kGameTitle, "MAINICON"},
-        {"the game's own icon",
-         settingsFile(1, 1, -1, "Книга"),
-         {Deactivate},
-         QStringLiteral("Книга"),
-         "MAINICON"},
-        {"a program outside the table",
-         settingsFile(1, 1, 40, "Книга"),
-         {Deactivate},
-         QStringLiteral("Книга"),
-         nullptr},
-        {"an empty caption", settingsFile(1, 1, 3, ""), {Deactivate}, QString(), "DREAMWIEVER"},
-    };
-    for (const DisguiseCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        start(c.conf);
-        for (const AppEvent event : c.events) {
-            switch (event) {
-                case Activate:
-                    window->AppActivate();
-                    break;
-                case Deactivate:
-                    window->AppDeactivate();
-                    break;
-                case Minimize:
-                    window->AppMinimize();
-                    break;
-                case Restore:
-                    window->AppRestore();
-                    break;
-            }
-        }
-        EXPECT_EQ(test::gIdentity.title(), c.title);
-        EXPECT_EQ(window->windowIconText(), c.title);
-        if (c.icon == nullptr) {
-            EXPECT_TRUE(test::gIdentity.icon().isNull());
-            EXPECT_TRUE(window->windowIcon().isNull());
-            // without a row there is no caption of its own: the caption box keeps its text
-            EXPECT_EQ(dialog->edtText().text(), c.title);
-        } else {
-            EXPECT_TRUE(iconIs(test::gIdentity.icon(), c.icon)) << c.icon;
-        }
         TearDown();
     }
 }
@@ -635,21 +556,21 @@ TEST_F(SettingsDialogTest, TheActivationEventsMoveBetweenTheGameAndTheDisguise) 
 TEST_F(SettingsDialogTest, WhileTheDialogIsOpenTheEventsOnlyNoteTheMinimising) {
     start(kDisguised);
     whileOpen([&] {
-        dialog->tabSettings().setCurrentIndex(1);
-        QTest::mouseClick(&dialog->chkProtection(), Qt::LeftButton);
+        dialog->tabs().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
         expectIdentity(kGameTitle, "MAINICON");
-        window->AppDeactivate();
-        window->AppMinimize();
+        window->disguise().deactivated();
+        window->disguise().minimised();
         expectIdentity(kGameTitle, "MAINICON");
-        window->AppActivate();
+        window->disguise().activated();
         expectIdentity(kGameTitle, "MAINICON");
     });
     // still minimised as far as the game knows: an activation leaves the disguise
-    window->AppDeactivate();
+    window->disguise().deactivated();
     expectIdentity(QStringLiteral("Мой отчёт"), "OPERA");
-    window->AppActivate();
+    window->disguise().activated();
     expectIdentity(QStringLiteral("Мой отчёт"), "OPERA");
-    window->AppRestore();
+    window->disguise().restored();
     expectIdentity(kGameTitle, "MAINICON");
 }
 

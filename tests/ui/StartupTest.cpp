@@ -127,7 +127,7 @@ TEST(Startup, TheWindowIsWholeWhileTheFirstRunMessageIsOpen) {
                 looked = true;
                 TableCanvas* canvas = window->findChild<TableCanvas*>();
                 ASSERT_NE(canvas, nullptr);
-                EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("GroupBox1")), nullptr);
+                EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("countersBox")), nullptr);
                 for (const QLabel* counter : window->counterLabels()) {
                     EXPECT_NE(counter, nullptr);
                 }

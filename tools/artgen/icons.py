@@ -216,5 +216,5 @@ ICONS = {
     "IEXPLORER": explorer, "AVPCENTR": avp_centre, "AVPSCANER": avp_scanner, "NDD": disk_doctor,
     "NU": utilities, "OPERA": opera, "OUTLOOK": outlook, "PHOTOSHOP": photoshop, "THEBATH": the_bat,
     "WINAMP": winamp, "WINCOM": commander, "WINRAR": winrar, "WINZIP": winzip, "WORD": word,
-    "WORDDOC": word_document, "MAINICON": main_icon, "AAMAIN": main_icon,
+    "WORDDOC": word_document, "MAINICON": main_icon,
 }

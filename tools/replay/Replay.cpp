@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Script reading, the recording surface and the state dump of tarvel-replay.
+// Script reading, the recording surface and the state dump of tarvel-replay, and the printing
+// of what a script's commands gave.
 #include "tools/replay/Replay.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -23,11 +25,9 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::uint32_t kReplaySkin = 12;
-
 // Prints the recorded requests, one line each; a message's line breaks are written as "\n"
 // so that each stays on its line.
-void printEvents(std::vector<std::string> events, std::ostream& out) {
+void printEvents(const std::vector<std::string>& events, std::ostream& out) {
     for (const std::string& event : events) {
         for (const char c : event) {
             if (c == '\n') {
@@ -156,15 +156,16 @@ const Command& findCommand(const std::vector<std::string_view>& words) {
 
 class Session {
 public:
-    explicit Session(std::ostream& out) : out_(out) {}
-
-    void run(const std::vector<std::string_view>& words) {
-        perform(words);
-        printEvents(surface_.take(), out_);
+    ReplayedCommand run(const std::vector<std::string_view>& words) {
+        ReplayedCommand done;
+        perform(words, done);
+        done.messages = surface_.messages();
+        done.events = surface_.take();
+        return done;
     }
 
 private:
-    void perform(const std::vector<std::string_view>& words) {
+    void perform(const std::vector<std::string_view>& words, ReplayedCommand& done) {
         const Command& command = findCommand(words);
         if (command.name == "start") {
             start(parseNumber<std::uint32_t>(words[1], 0, std::numeric_limits<std::uint32_t>::max(),
@@ -185,15 +186,16 @@ private:
         } else if (command.name == "undo") {
             controller_->undo();
         } else {
+            std::ostringstream dump;
             dumpState(controller_->state(), controller_->undoAvailable(),
-                      controller_->timerActive(), out_);
+                      controller_->timerActive(), dump);
+            done.dump = dump.str();
         }
     }
 
     void start(std::uint32_t seed) {
         controller_.reset();
         controller_ = std::make_unique<TableController>(surface_, seed);
-        controller_->stateForSettings().skin = kReplaySkin;
     }
 
     void click(const std::vector<std::string_view>& words) {
@@ -205,15 +207,15 @@ private:
         controller_->pointerReleased(button, x, y);
     }
 
-    std::ostream& out_;
     EventRecorder surface_;
     std::unique_ptr<TableController> controller_;
 };
 
 }  // namespace
 
-int runReplay(std::istream& script, std::ostream& out, std::ostream& err) {
-    Session session(out);
+std::optional<std::string> replayScript(std::istream& script,
+                                        const std::function<void(const ReplayedCommand&)>& done) {
+    Session session;
     std::string line;
     for (long number = 1; std::getline(script, line); ++number) {
         if (!line.empty() && line[0] == '#') {
@@ -223,13 +225,27 @@ int runReplay(std::istream& script, std::ostream& out, std::ostream& err) {
         if (words.empty()) {
             continue;
         }
+        ReplayedCommand command;
         try {
-            session.run(words);
+            command = session.run(words);
         } catch (const ScriptError& error) {
-            out.flush();
-            err << "line " << number << ": " << error.what << '\n';
-            return 2;
+            return "line " + std::to_string(number) + ": " + error.what;
         }
+        done(command);
+    }
+    return std::nullopt;
+}
+
+int runReplay(std::istream& script, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> error =
+        replayScript(script, [&out](const ReplayedCommand& command) {
+            out << command.dump;
+            printEvents(command.events, out);
+        });
+    if (error) {
+        out.flush();
+        err << *error << '\n';
+        return 2;
     }
     return 0;
 }

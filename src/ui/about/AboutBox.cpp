@@ -107,31 +107,31 @@ AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       opener_(std::move(opener)) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("aboutBox"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     setFont(dialogFont());
     setFixedSize(kClientSize);
     setBackground(this, palette().color(QPalette::Button));
 
-    Image1 = new SvgPicture(QStringLiteral(":/about/portrait.svg"), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(5, 5, 80, 310);
-    Image2 = new SvgPicture(QStringLiteral(":/about/logo.svg"), this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(148, 8, 140, 50);
+    portrait_ = new SvgPicture(QStringLiteral(":/about/portrait.svg"), this);
+    portrait_->setObjectName(QStringLiteral("portrait"));
+    portrait_->setGeometry(5, 5, 80, 310);
+    logo_ = new SvgPicture(QStringLiteral(":/about/logo.svg"), this);
+    logo_->setObjectName(QStringLiteral("logo"));
+    logo_->setGeometry(148, 8, 140, 50);
 
-    buildMemo();
+    buildCredits();
     buildLabels();
 
-    BitBtn1 = new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(175, 293, 96, 25);
-    BitBtn1->setIconSize(kButtonGlyphSize);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    setTabOrder(BitBtn1, Memo1);
-    BitBtn1->setFocus();
+    okButton_ = new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(175, 293, 96, 25);
+    okButton_->setIconSize(kButtonGlyphSize);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(okButton_, credits_);
+    okButton_->setFocus();
 
     // Centred on the screen of the window that opens it. The frame is not known before the
     // window manager has framed the box; a few pixels off centre are not worth a second move.
@@ -141,23 +141,23 @@ AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
     }
 }
 
-void AboutBox::buildMemo() {
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(90, 64, 271, 193);
-    Memo1->setReadOnly(true);
+void AboutBox::buildCredits() {
+    credits_ = new QTextEdit(this);
+    credits_->setObjectName(QStringLiteral("credits"));
+    credits_->setGeometry(90, 64, 271, 193);
+    credits_->setReadOnly(true);
     // Read-only, but the keys still move through it, as the mouse wheel does.
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    credits_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    credits_->setTabChangesFocus(true);
+    credits_->setLineWrapMode(QTextEdit::WidgetWidth);
+    credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    credits_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Qt draws its menus in the window colour; the box shows its text on the menus' colour.
-    QPalette palette = Memo1->palette();
+    QPalette palette = credits_->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    Memo1->setPalette(palette);
-    Memo1->setPlainText(kMemoLines.join(QLatin1Char('\n')));
-    QTextCursor all(Memo1->document());
+    credits_->setPalette(palette);
+    credits_->setPlainText(kMemoLines.join(QLatin1Char('\n')));
+    QTextCursor all(credits_->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
@@ -165,46 +165,46 @@ void AboutBox::buildMemo() {
 }
 
 void AboutBox::buildLabels() {
-    Label3 = new QLabel(QStringLiteral("e-mail:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    placeLabel(Label3, QRect(176, 262, 30, 13));
+    mailCaption_ = new QLabel(QStringLiteral("e-mail:"), this);
+    mailCaption_->setObjectName(QStringLiteral("mailCaption"));
+    placeLabel(mailCaption_, QRect(176, 262, 30, 13));
 
-    Label2 = new QLabel(kMakerMail, this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    setTextColour(Label2, kLinkColour);
-    placeLabel(Label2, QRect(211, 262, 57, 13));
+    mailLink_ = new QLabel(kMakerMail, this);
+    mailLink_->setObjectName(QStringLiteral("mailLink"));
+    setTextColour(mailLink_, kLinkColour);
+    placeLabel(mailLink_, QRect(211, 262, 57, 13));
 
-    Label4 = new QLabel(QStringLiteral("home page:"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    placeLabel(Label4, QRect(151, 275, 56, 13));
+    homeCaption_ = new QLabel(QStringLiteral("home page:"), this);
+    homeCaption_->setObjectName(QStringLiteral("homeCaption"));
+    placeLabel(homeCaption_, QRect(151, 275, 56, 13));
 
-    Label1 = new QLabel(kMakerHost, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setCursor(Qt::PointingHandCursor);
-    setTextColour(Label1, kLinkColour);
-    placeLabel(Label1, QRect(211, 275, 78, 13));
+    homeLink_ = new QLabel(kMakerHost, this);
+    homeLink_->setObjectName(QStringLiteral("homeLink"));
+    homeLink_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    homeLink_->setCursor(Qt::PointingHandCursor);
+    setTextColour(homeLink_, kLinkColour);
+    placeLabel(homeLink_, QRect(211, 275, 78, 13));
 
-    Label1->installEventFilter(this);
-    Label2->installEventFilter(this);
+    homeLink_->installEventFilter(this);
+    mailLink_->installEventFilter(this);
 }
 
 // Any button pressed on a link turns it red; its release opens the link and turns it blue
 // again. The release comes to the label that took the press, wherever the pointer is then.
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label1 || watched == Label2) {
+    if (watched == homeLink_ || watched == mailLink_) {
         auto* label = static_cast<QLabel*>(watched);
         // The second press of a double click comes as a double-click event.
         if (event->type() == QEvent::MouseButtonPress ||
             event->type() == QEvent::MouseButtonDblClick) {
-            LinkMouseDown(label);
+            linkPressed(label);
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
-            if (label == Label1) {
-                Label1MouseUp();
+            if (label == homeLink_) {
+                openHomePage();
             } else {
-                Label2MouseUp();
+                openMail();
             }
             return true;
         }
@@ -220,18 +220,18 @@ void AboutBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void AboutBox::LinkMouseDown(QLabel* label) {
+void AboutBox::linkPressed(QLabel* label) {
     setTextColour(label, kPressedLinkColour);
 }
 
-void AboutBox::Label1MouseUp() {
-    opener_(QUrl(QStringLiteral("http://") + Label1->text() + QLatin1Char('/')));
-    setTextColour(Label1, kLinkColour);
+void AboutBox::openHomePage() {
+    opener_(QUrl(QStringLiteral("http://") + homeLink_->text() + QLatin1Char('/')));
+    setTextColour(homeLink_, kLinkColour);
 }
 
-void AboutBox::Label2MouseUp() {
-    opener_(QUrl(QStringLiteral("mailto:") + Label2->text() + kMailQuery));
-    setTextColour(Label2, kLinkColour);
+void AboutBox::openMail() {
+    opener_(QUrl(QStringLiteral("mailto:") + mailLink_->text() + kMailQuery));
+    setTextColour(mailLink_, kLinkColour);
 }
 
 }  // namespace tarvel

@@ -34,22 +34,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildMemo();
+    void buildCredits();
     void buildLabels();
 
-    void LinkMouseDown(QLabel* label);
-    void Label1MouseUp();
-    void Label2MouseUp();
+    void linkPressed(QLabel* label);
+    void openHomePage();
+    void openMail();
 
     LinkOpener opener_;
-    SvgPicture* Image1 = nullptr;
-    SvgPicture* Image2 = nullptr;
-    QTextEdit* Memo1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    SvgPicture* portrait_ = nullptr;
+    SvgPicture* logo_ = nullptr;
+    QTextEdit* credits_ = nullptr;
+    QLabel* mailCaption_ = nullptr;
+    QLabel* mailLink_ = nullptr;
+    QLabel* homeCaption_ = nullptr;
+    QLabel* homeLink_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace tarvel

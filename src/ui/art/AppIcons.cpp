@@ -21,7 +21,6 @@ const QStringList& iconNames() {
             list.append(QString::fromLatin1(program.iconName));
         }
         list.append(QString::fromLatin1(kGameIconName));
-        list.append(QString::fromLatin1(kSpareIconName));
         return list;
     }();
     return names;
@@ -59,8 +58,7 @@ QIcon loadIcon(const QString& name) {
 }
 
 QSize iconNaturalSize(const QString& name) {
-    if (name == QLatin1String(kGameIconName) || name == QLatin1String(kSpareIconName) ||
-        name == QLatin1String("WINCOM")) {
+    if (name == QLatin1String(kGameIconName) || name == QLatin1String("WINCOM")) {
         return {32, 32};
     }
     return {16, 16};

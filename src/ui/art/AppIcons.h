@@ -12,14 +12,14 @@
 
 namespace tarvel {
 
-// Every icon name the resources hold: the twenty disguise programs, "MAINICON" and "AAMAIN".
+// Every icon name the resources hold: the twenty disguise programs and "MAINICON".
 const QStringList& iconNames();
 
 // The icon of that name, or a null icon for a name the resources do not hold (the empty
 // name included).
 QIcon loadIcon(const QString& name);
 
-// The size the icon is drawn for: 32 x 32 for "MAINICON", "AAMAIN" and "WINCOM", else 16 x 16.
+// The size the icon is drawn for: 32 x 32 for "MAINICON" and "WINCOM", else 16 x 16.
 QSize iconNaturalSize(const QString& name);
 
 // Renderings of the named icon at the sizes a desktop asks of a window icon; they may be made

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "settings/Preferences.h"
+
 namespace tarvel {
 
 struct DisguiseProgram {
@@ -36,16 +38,12 @@ inline constexpr std::array<DisguiseProgram, 20> kDisguisePrograms{{
     {"WinRar", "WINRAR", "WinRAR"},
     {"WinZip", "WINZIP", "WinZip"},
     {"Word 2000", "WORD", "Microsoft Word"},
-    {"Документ Word 2000", "WORDDOC", "Документ1 - Microsoft Word"},
+    {"Документ Word 2000", "WORDDOC", kOfferedCaption},
 }};
 
 // Row -1 stands for the game itself.
 inline constexpr std::int32_t kOwnIdentity = -1;
-// The row the dialog offers while the disguise is off.
-inline constexpr std::int32_t kDefaultDisguiseRow = 19;
 inline constexpr const char* kGameIconName = "MAINICON";
-// In the resources beside the others, never loaded: an older copy of the game's icon.
-inline constexpr const char* kSpareIconName = "AAMAIN";
 
 inline constexpr bool isDisguiseRow(std::int32_t row) {
     return row >= 0 && row < static_cast<std::int32_t>(kDisguisePrograms.size());
@@ -59,5 +57,7 @@ inline constexpr const char* disguiseIconName(std::int32_t row) {
     }
     return row == kOwnIdentity ? kGameIconName : "";
 }
+
+static_assert(isDisguiseRow(kOfferedProgram), "the program a first run offers is in the list");
 
 }  // namespace tarvel

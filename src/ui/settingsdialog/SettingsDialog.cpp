@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "settings/SettingsStore.h"
-#include "ui/art/AppIcons.h"
 #include "ui/art/ButtonGlyphs.h"
 #include "ui/art/CardImages.h"
 #include "ui/art/Colours.h"
@@ -26,6 +25,7 @@
 #include "ui/desktop/AppIdentity.h"
 #include "ui/desktop/DisguiseProgram.h"
 #include "ui/desktop/MessageBoxes.h"
+#include "ui/desktop/TaskbarDisguise.h"
 #include "ui/help/Help.h"
 #include "ui/settingsdialog/DialogControls.h"
 
@@ -50,10 +50,6 @@ const QString kExplanation = QStringLiteral(
     "\"Тарвеля\" на панели задач замаскируется под другое приложение. Полезно во время игры "
     "на рабочем месте :)");
 
-QString defaultDisguiseCaption() {
-    return QString::fromUtf8(
-        kDisguisePrograms[static_cast<std::size_t>(kDefaultDisguiseRow)].defaultCaption);
-}
 
 template <class Widget>
 Widget* place(Widget* widget, const char* name, QRect geometry) {
@@ -77,15 +73,17 @@ QWidget* firstKeyReceiver() {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(GameState& state, CardImages& images, AppIdentity& identity,
+SettingsDialog::SettingsDialog(Preferences& preferences, CardImages& images,
+                               AppIdentity& identity, TaskbarDisguise& disguise,
                                std::function<void()> repaintTable, QWidget* parent)
     : QDialog(parent),
-      state_(state),
+      preferences_(preferences),
       images_(images),
       identity_(identity),
+      disguise_(disguise),
       repaintTable_(std::move(repaintTable)),
       helpRequest_([this] { showHelpTopic(identity_, kSettingsTopic); }) {
-    setObjectName(QStringLiteral("frmSettings"));
+    setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Настройки программы"));
     setFont(dialogFont());
     setFixedSize(kClientSize);
@@ -94,20 +92,20 @@ SettingsDialog::SettingsDialog(GameState& state, CardImages& images, AppIdentity
     // Modal to the game's window only, so that a help window opened from here stays usable.
     setWindowModality(Qt::WindowModal);
 
-    tabSettings_ = place(new QTabWidget(this), "tabSettings", {8, 8, 361, 217});
+    tabs_ = place(new QTabWidget(this), "tabs", {8, 8, 361, 217});
     buildCardBacksTab();
     buildDisguiseTab();
     buildButtons();
 
-    setTabOrder(tabSettings_, ListPics_);
-    setTabOrder(ListPics_, chkProtection_);
-    setTabOrder(chkProtection_, cbxProgramms_);
-    setTabOrder(cbxProgramms_, edtText_);
-    setTabOrder(edtText_, btnOK_);
-    setTabOrder(btnOK_, BitBtn2_);
-    setTabOrder(BitBtn2_, btnHelp_);
+    setTabOrder(tabs_, backList_);
+    setTabOrder(backList_, disguiseCheck_);
+    setTabOrder(disguiseCheck_, programBox_);
+    setTabOrder(programBox_, captionEdit_);
+    setTabOrder(captionEdit_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
+    setTabOrder(cancelButton_, helpButton_);
 
-    FormCreate();
+    takeSettings();
 }
 
 SettingsDialog::~SettingsDialog() {
@@ -115,99 +113,100 @@ SettingsDialog::~SettingsDialog() {
 }
 
 void SettingsDialog::buildCardBacksTab() {
-    auto* tabSkins = new QWidget;
-    tabSkins->setObjectName(QStringLiteral("tabSkins"));
-    tabSettings_->addTab(tabSkins, QStringLiteral("Рубашки карт"));
-    auto* GroupBox1 = place(new QGroupBox(QStringLiteral("Выбор рубашки карт"), tabSkins),
-                            "GroupBox1", {0, 0, 353, 188});
+    auto* backsTab = new QWidget;
+    backsTab->setObjectName(QStringLiteral("backsTab"));
+    tabs_->addTab(backsTab, QStringLiteral("Рубашки карт"));
+    auto* backsGroup = place(new QGroupBox(QStringLiteral("Выбор рубашки карт"), backsTab),
+                            "backsGroup", {0, 0, 353, 188});
 
-    auto* Panel2 = place(new QWidget(GroupBox1), "Panel2", {144, 40, 201, 137});
-    setBackground(Panel2, kTableGreen);
-    imgPreview_ = place(new CardPictureBox(images_, Panel2), "imgPreview",
+    auto* previewPanel = place(new QWidget(backsGroup), "previewPanel", {144, 40, 201, 137});
+    setBackground(previewPanel, kTableGreen);
+    backPreview_ = place(new CardPictureBox(images_, previewPanel), "backPreview",
                         {66, 23, CardImages::kWidth, CardImages::kHeight});
 
-    ListPics_ = place(new PickList(GroupBox1), "ListPics", {8, 16, 129, 161});
+    backList_ = place(new PickList(backsGroup), "backList", {8, 16, 129, 161});
     for (const char* name : kCardBackNames) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(name), ListPics_);
+        auto* item = new QListWidgetItem(QString::fromUtf8(name), backList_);
         item->setSizeHint(QSize(0, kListRowHeight));
     }
-    connect(ListPics_, &PickList::picked, this, &SettingsDialog::ListPicsClick);
-    connect(ListPics_, &QListWidget::itemDoubleClicked, this, &SettingsDialog::ListPicsDblClick);
+    connect(backList_, &PickList::picked, this, &SettingsDialog::backPicked);
+    connect(backList_, &QListWidget::itemDoubleClicked, this, &SettingsDialog::backDoubleClicked);
 
-    auto* Panel1 = place(new QLabel(QStringLiteral("Предв. просмотр"), GroupBox1), "Panel1",
+    auto* previewTitle = place(new QLabel(QStringLiteral("Предв. просмотр"), backsGroup), "previewTitle",
                          {144, 16, 201, 17});
-    Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFont(dialogFont(true, 13));
-    setBackground(Panel1, kNavy);
-    setTextColour(Panel1, Qt::white);
+    previewTitle->setAlignment(Qt::AlignCenter);
+    previewTitle->setFont(dialogFont(true, 13));
+    setBackground(previewTitle, kNavy);
+    setTextColour(previewTitle, Qt::white);
 }
 
 void SettingsDialog::buildDisguiseTab() {
-    auto* tabBoss = new QWidget;
-    tabBoss->setObjectName(QStringLiteral("tabBoss"));
-    tabSettings_->addTab(tabBoss, QStringLiteral("Защита от начальства :-)"));
-    auto* GroupBox2 = place(new QGroupBox(QStringLiteral("Параметры защиты"), tabBoss), "GroupBox2",
+    auto* disguiseTab = new QWidget;
+    disguiseTab->setObjectName(QStringLiteral("disguiseTab"));
+    tabs_->addTab(disguiseTab, QStringLiteral("Защита от начальства :-)"));
+    auto* disguiseGroup = place(new QGroupBox(QStringLiteral("Параметры защиты"), disguiseTab), "disguiseGroup",
                             {0, 0, 353, 185});
 
     // The red "Х" (a Cyrillic Ha) lies under the icon and shows wherever the icon does not.
-    auto* Label4 = place(new QLabel(QStringLiteral("Х"), GroupBox2), "Label4", {238, 120, 13, 20});
-    Label4->setFont(dialogFont(true, 16));
-    setTextColour(Label4, kRed);
-    imgIcon_ = place(new IconBox(GroupBox2), "imgIcon", {229, 113, 32, 32});
+    auto* noIconMark = place(new QLabel(QStringLiteral("Х"), disguiseGroup), "noIconMark", {238, 120, 13, 20});
+    noIconMark->setFont(dialogFont(true, 16));
+    setTextColour(noIconMark, kRed);
+    iconPreview_ = place(new IconBox(disguiseGroup), "iconPreview", {229, 113, 32, 32});
 
-    auto* Label2 = place(new QLabel(kExplanation, GroupBox2), "Label2", {6, 16, 341, 52});
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(new QLabel(QStringLiteral("Маскироваться под:"), GroupBox2), "Label1", {8, 95, 104, 13});
-    place(new QLabel(QStringLiteral("Иконка:"), GroupBox2), "Label3", {225, 96, 41, 13});
-    place(new BevelLine(GroupBox2), "Bevel1", {8, 90, 337, 3});
-    place(new QLabel(QStringLiteral("Текст на кнопке в панели задач:"), GroupBox2), "Label5",
+    auto* explanation = place(new QLabel(kExplanation, disguiseGroup), "explanation", {6, 16, 341, 52});
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(new QLabel(QStringLiteral("Маскироваться под:"), disguiseGroup), "programLabel", {8, 95, 104, 13});
+    place(new QLabel(QStringLiteral("Иконка:"), disguiseGroup), "iconLabel", {225, 96, 41, 13});
+    place(new BevelLine(disguiseGroup), "separator", {8, 90, 337, 3});
+    place(new QLabel(QStringLiteral("Текст на кнопке в панели задач:"), disguiseGroup), "captionLabel",
           {8, 139, 167, 13});
 
-    chkProtection_ = place(new QCheckBox(QStringLiteral("включить защиту"), GroupBox2),
-                           "chkProtection", {8, 69, 121, 17});
-    cbxProgramms_ = place(new PickBox(GroupBox2), "cbxProgramms", {8, 111, 185, 21});
+    disguiseCheck_ = place(new QCheckBox(QStringLiteral("включить защиту"), disguiseGroup),
+                           "disguiseCheck", {8, 69, 121, 17});
+    programBox_ = place(new PickBox(disguiseGroup), "programBox", {8, 111, 185, 21});
     for (const DisguiseProgram& program : kDisguisePrograms) {
-        cbxProgramms_->addItem(QString::fromUtf8(program.listText));
+        programBox_->addItem(QString::fromUtf8(program.listText));
     }
-    cbxProgramms_->setEnabled(false);
-    edtText_ =
-        place(new QLineEdit(QStringLiteral("edtText"), GroupBox2), "edtText", {8, 156, 337, 21});
-    edtText_->setEnabled(false);
+    programBox_->setEnabled(false);
+    captionEdit_ =
+        place(new QLineEdit(disguiseGroup), "captionEdit", {8, 156, 337, 21});
+    captionEdit_->setEnabled(false);
 
-    connect(chkProtection_, &QCheckBox::toggled, this, &SettingsDialog::chkProtectionClick);
-    connect(cbxProgramms_, &PickBox::picked, this, &SettingsDialog::cbxProgrammsChange);
-    connect(edtText_, &QLineEdit::textChanged, this, &SettingsDialog::edtTextChange);
+    connect(disguiseCheck_, &QCheckBox::toggled, this, &SettingsDialog::disguiseToggled);
+    connect(programBox_, &PickBox::picked, this, &SettingsDialog::programPicked);
+    connect(captionEdit_, &QLineEdit::textChanged, this, &SettingsDialog::captionEdited);
 }
 
 void SettingsDialog::buildButtons() {
-    btnOK_ = place(new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("&OK"), this),
-                   "btnOK", {8, 232, 81, 25});
-    btnOK_->setDefault(true);
-    BitBtn2_ =
+    okButton_ = place(new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("&OK"), this),
+                   "okButton", {8, 232, 81, 25});
+    okButton_->setDefault(true);
+    cancelButton_ =
         place(new QPushButton(buttonGlyph(ButtonGlyph::Cancel), QStringLiteral("От&мена"), this),
-              "BitBtn2", {192, 232, 83, 25});
-    btnHelp_ =
+              "cancelButton", {192, 232, 83, 25});
+    helpButton_ =
         place(new QPushButton(buttonGlyph(ButtonGlyph::Help), QStringLiteral("&Помощь"), this),
-              "btnHelp", {286, 232, 83, 25});
-    for (QPushButton* button : {btnOK_, BitBtn2_, btnHelp_}) {
+              "helpButton", {286, 232, 83, 25});
+    for (QPushButton* button : {okButton_, cancelButton_, helpButton_}) {
         button->setIconSize(kButtonGlyphSize);
     }
-    connect(btnOK_, &QPushButton::clicked, this, &SettingsDialog::pressOK);
-    connect(BitBtn2_, &QPushButton::clicked, this, [this] {
+    connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::pressOk);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] {
         setResult(QDialog::Rejected);
-        BitBtn2Click();
+        cancel();
     });
-    connect(btnHelp_, &QPushButton::clicked, this, &SettingsDialog::btnHelpClick);
+    connect(helpButton_, &QPushButton::clicked, this, &SettingsDialog::requestHelp);
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
+        disguise_.setPreviewOpen(true);
         if (const QScreen* screen = this->screen()) {
             move(screen->availableGeometry().center() - rect().center());
         }
         qApp->installEventFilter(this);
-        FormShow();
+        opening();
     }
     QDialog::showEvent(event);
 }
@@ -215,6 +214,7 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 void SettingsDialog::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         qApp->removeEventFilter(this);
+        disguise_.setPreviewOpen(false);
     }
     QDialog::hideEvent(event);
 }
@@ -222,7 +222,7 @@ void SettingsDialog::hideEvent(QHideEvent* event) {
 // Esc presses Cancel rather than only closing.
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
-        BitBtn2_->click();
+        cancelButton_->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -233,7 +233,7 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && belongsHere(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {
-            FormKeyUp(key->key());
+            keyReleased(key->key());
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -255,109 +255,106 @@ bool SettingsDialog::belongsHere(QObject* object) const {
 
 void SettingsDialog::done(int result) {
     if (isVisible()) {
-        FormClose();
+        closing();
     }
     QDialog::done(result);
 }
 
-void SettingsDialog::pressOK() {
+void SettingsDialog::pressOk() {
     setResult(QDialog::Accepted);
-    btnOKClick();
+    saveChoices();
     done(QDialog::Accepted);
 }
 
-void SettingsDialog::applyDisguiseProgram(std::int32_t index) {
+void SettingsDialog::showProgram(std::int32_t index) {
     if (isDisguiseRow(index)) {
-        edtText_->setText(
+        captionEdit_->setText(
             QString::fromUtf8(kDisguisePrograms[static_cast<std::size_t>(index)].defaultCaption));
     }
-    const QIcon icon = loadIcon(QString::fromLatin1(disguiseIconName(index)));
-    imgIcon_->setIcon(icon);
-    identity_.setIcon(icon);
+    iconPreview_->setIcon(disguise_.showIcon(index));
 }
 
-void SettingsDialog::FormCreate() {
-    ListPics_->select(isBack(state_.skin) ? state_.skin - 1 : -1);
-    ListPicsClick();
-    cbxProgramms_->select(state_.disguiseProgram == kOwnIdentity ? kDefaultDisguiseRow
-                                                                 : state_.disguiseProgram);
-    chkProtection_->setChecked(state_.disguiseEnabled);
-    applyDisguiseProgram(state_.disguiseProgram);
-    edtText_->setText(QString::fromStdString(state_.disguiseCaption));
+void SettingsDialog::takeSettings() {
+    backList_->select(isBack(preferences_.skin) ? preferences_.skin - 1 : -1);
+    backPicked();
+    programBox_->select(preferences_.disguiseProgram == kOwnIdentity ? kOfferedProgram : preferences_.disguiseProgram);
+    disguiseCheck_->setChecked(preferences_.disguiseEnabled);
+    showProgram(preferences_.disguiseProgram);
+    captionEdit_->setText(QString::fromStdString(preferences_.disguiseCaption));
 }
 
-void SettingsDialog::FormShow() {
-    chkProtection_->setChecked(state_.disguiseEnabled);
-    applyDisguiseProgram(state_.disguiseProgram);
-    edtText_->setText(QString::fromStdString(state_.disguiseCaption));
-    if (chkProtection_->isChecked()) {
-        cbxProgramms_->select(state_.disguiseProgram);
-        identity_.setTitle(edtText_->text());
+void SettingsDialog::opening() {
+    disguiseCheck_->setChecked(preferences_.disguiseEnabled);
+    showProgram(preferences_.disguiseProgram);
+    captionEdit_->setText(QString::fromStdString(preferences_.disguiseCaption));
+    if (disguiseCheck_->isChecked()) {
+        programBox_->select(preferences_.disguiseProgram);
+        disguise_.showTitle(captionEdit_->text());
     } else {
-        cbxProgramms_->select(kDefaultDisguiseRow);
-        edtText_->setText(defaultDisguiseCaption());
+        programBox_->select(kOfferedProgram);
+        captionEdit_->setText(QString::fromUtf8(kOfferedCaption));
     }
 }
 
-void SettingsDialog::FormClose() {
-    identity_.setTitle(kApplicationTitle);
-    applyDisguiseProgram(kOwnIdentity);
+void SettingsDialog::closing() {
+    disguise_.showTitle(kApplicationTitle);
+    showProgram(kOwnIdentity);
 }
 
-void SettingsDialog::FormKeyUp(int key) {
+void SettingsDialog::keyReleased(int key) {
     if (key == Qt::Key_F1) {
-        btnHelp_->click();
+        helpButton_->click();
     }
 }
 
-void SettingsDialog::ListPicsClick() {
-    imgPreview_->setPicture(backImage(ListPics_->selectedRow() + 1));
+void SettingsDialog::backPicked() {
+    backPreview_->setPicture(backImage(backList_->selectedRow() + 1));
 }
 
-void SettingsDialog::ListPicsDblClick() {
-    pressOK();
+void SettingsDialog::backDoubleClicked() {
+    pressOk();
 }
 
-void SettingsDialog::chkProtectionClick() {
-    const bool checked = chkProtection_->isChecked();
-    cbxProgramms_->setEnabled(checked);
-    edtText_->setEnabled(checked);
+void SettingsDialog::disguiseToggled() {
+    const bool checked = disguiseCheck_->isChecked();
+    programBox_->setEnabled(checked);
+    captionEdit_->setEnabled(checked);
     if (checked) {
-        applyDisguiseProgram(cbxProgramms_->selectedRow());
-        identity_.setTitle(edtText_->text());
+        showProgram(programBox_->selectedRow());
+        disguise_.showTitle(captionEdit_->text());
     } else {
-        identity_.setTitle(kApplicationTitle);
-        applyDisguiseProgram(kOwnIdentity);
+        disguise_.showTitle(kApplicationTitle);
+        showProgram(kOwnIdentity);
     }
 }
 
-void SettingsDialog::cbxProgrammsChange() {
-    applyDisguiseProgram(cbxProgramms_->selectedRow());
-    if (chkProtection_->isChecked()) {
-        identity_.setTitle(edtText_->text());
+void SettingsDialog::programPicked() {
+    showProgram(programBox_->selectedRow());
+    if (disguiseCheck_->isChecked()) {
+        disguise_.showTitle(captionEdit_->text());
     }
 }
 
-void SettingsDialog::edtTextChange() {
-    if (chkProtection_->isChecked()) {
-        identity_.setTitle(edtText_->text());
+void SettingsDialog::captionEdited() {
+    if (disguiseCheck_->isChecked()) {
+        disguise_.showTitle(captionEdit_->text());
     }
 }
 
 // The store takes the values in its order: back, disguise on, program, caption. With the
 // disguise off the program is none, and the controls show the offer for the next opening.
-void SettingsDialog::btnOKClick() {
-    const std::int32_t skin = ListPics_->selectedRow() + 1;
-    const bool enabled = chkProtection_->isChecked();
+void SettingsDialog::saveChoices() {
+    const std::int32_t skin = backList_->selectedRow() + 1;
+    const bool enabled = disguiseCheck_->isChecked();
     std::int32_t program = kOwnIdentity;
     if (enabled) {
-        program = cbxProgramms_->selectedRow();
+        program = programBox_->selectedRow();
     } else {
-        cbxProgramms_->select(kDefaultDisguiseRow);
-        edtText_->setText(defaultDisguiseCaption());
+        programBox_->select(kOfferedProgram);
+        captionEdit_->setText(QString::fromUtf8(kOfferedCaption));
     }
     try {
-        saveSettings(state_, skin, enabled, program, edtText_->text().toStdString());
+        saveSettings(preferences_, skin, enabled, program, captionEdit_->text().toStdString());
     } catch (const RegistryError& error) {
         showErrorBox(identity_, QString::fromUtf8(error.what()));
         return;
@@ -365,11 +362,11 @@ void SettingsDialog::btnOKClick() {
     repaintTable_();
 }
 
-void SettingsDialog::BitBtn2Click() {
+void SettingsDialog::cancel() {
     reject();
 }
 
-void SettingsDialog::btnHelpClick() {
+void SettingsDialog::requestHelp() {
     helpRequest_();
 }
 

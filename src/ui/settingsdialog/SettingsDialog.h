@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/Table.h"
+#include "settings/Preferences.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,35 +24,32 @@ class CardPictureBox;
 class IconBox;
 class PickBox;
 class PickList;
+class TaskbarDisguise;
 
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Made once at start-up, hidden, after the settings are loaded: its controls take the
-    // settings, and the application the chosen program's icon (and, with the disguise on, its
-    // caption) until the game is first activated. `repaintTable` shows the table anew after
-    // OK has saved.
-    SettingsDialog(GameState& state, CardImages& images, AppIdentity& identity,
-                   std::function<void()> repaintTable, QWidget* parent = nullptr);
+    // preferences, and the application the chosen program's icon until the game is first
+    // activated. While it is open it previews the disguise through `disguise`. `repaintTable`
+    // shows the table anew after OK has saved.
+    SettingsDialog(Preferences& preferences, CardImages& images, AppIdentity& identity,
+                   TaskbarDisguise& disguise, std::function<void()> repaintTable,
+                   QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
-    // Shows the icon of a program row, of the game (-1), or none (any other number) in the
-    // icon box and makes it the application's icon; a row also gives the caption box its
-    // default caption.
-    void applyDisguiseProgram(std::int32_t index);
-
     // The controls, for tests.
-    QTabWidget& tabSettings() { return *tabSettings_; }
-    PickList& ListPics() { return *ListPics_; }
-    CardPictureBox& imgPreview() { return *imgPreview_; }
-    QCheckBox& chkProtection() { return *chkProtection_; }
-    PickBox& cbxProgramms() { return *cbxProgramms_; }
-    QLineEdit& edtText() { return *edtText_; }
-    IconBox& imgIcon() { return *imgIcon_; }
-    QPushButton& btnOK() { return *btnOK_; }
-    QPushButton& BitBtn2() { return *BitBtn2_; }
-    QPushButton& btnHelp() { return *btnHelp_; }
+    QTabWidget& tabs() { return *tabs_; }
+    PickList& backList() { return *backList_; }
+    CardPictureBox& backPreview() { return *backPreview_; }
+    QCheckBox& disguiseCheck() { return *disguiseCheck_; }
+    PickBox& programBox() { return *programBox_; }
+    QLineEdit& captionEdit() { return *captionEdit_; }
+    IconBox& iconPreview() { return *iconPreview_; }
+    QPushButton& okButton() { return *okButton_; }
+    QPushButton& cancelButton() { return *cancelButton_; }
+    QPushButton& helpButton() { return *helpButton_; }
 
     // The help request of the help button; the program's own opens the settings topic.
     void setHelpRequest(std::function<void()> request) { helpRequest_ = std::move(request); }
@@ -71,38 +68,43 @@ private:
     void buildCardBacksTab();
     void buildDisguiseTab();
     void buildButtons();
+    // Shows the icon of a program row, of the game (-1), or none (any other number) in the
+    // icon box and as the application's icon; a row also gives the caption box its default
+    // caption.
+    void showProgram(std::int32_t index);
     bool belongsHere(QObject* object) const;
 
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void FormKeyUp(int key);
-    void ListPicsClick();
-    void ListPicsDblClick();
-    void chkProtectionClick();
-    void cbxProgrammsChange();
-    void edtTextChange();
-    void btnOKClick();
-    void BitBtn2Click();
-    void btnHelpClick();
-    void pressOK();
+    void takeSettings();
+    void opening();
+    void closing();
+    void keyReleased(int key);
+    void backPicked();
+    void backDoubleClicked();
+    void disguiseToggled();
+    void programPicked();
+    void captionEdited();
+    void saveChoices();
+    void cancel();
+    void requestHelp();
+    void pressOk();
 
-    GameState& state_;
+    Preferences& preferences_;
     CardImages& images_;
     AppIdentity& identity_;
+    TaskbarDisguise& disguise_;
     std::function<void()> repaintTable_;
     std::function<void()> helpRequest_;
 
-    QTabWidget* tabSettings_ = nullptr;
-    PickList* ListPics_ = nullptr;
-    CardPictureBox* imgPreview_ = nullptr;
-    QCheckBox* chkProtection_ = nullptr;
-    PickBox* cbxProgramms_ = nullptr;
-    QLineEdit* edtText_ = nullptr;
-    IconBox* imgIcon_ = nullptr;
-    QPushButton* btnOK_ = nullptr;
-    QPushButton* BitBtn2_ = nullptr;
-    QPushButton* btnHelp_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    PickList* backList_ = nullptr;
+    CardPictureBox* backPreview_ = nullptr;
+    QCheckBox* disguiseCheck_ = nullptr;
+    PickBox* programBox_ = nullptr;
+    QLineEdit* captionEdit_ = nullptr;
+    IconBox* iconPreview_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
 };
 
 }  // namespace tarvel

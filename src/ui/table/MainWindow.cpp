@@ -67,8 +67,8 @@ std::vector<PlacedPicture> pilePictures(const GameState& state) {
 }
 
 // The deck: the chosen back, or the empty-deck marker.
-PlacedPicture deckPicture(const GameState& state) {
-    return {state.deck.hasCards() ? backImage(state.skin) : emptyDeckImage(), kDeckOrigin};
+PlacedPicture deckPicture(const GameState& state, std::int32_t skin) {
+    return {state.deck.hasCards() ? backImage(skin) : emptyDeckImage(), kDeckOrigin};
 }
 
 std::vector<std::int32_t> pictureNumbers(const std::vector<PlacedPicture>& placed) {
@@ -79,13 +79,11 @@ std::vector<std::int32_t> pictureNumbers(const std::vector<PlacedPicture>& place
     return numbers;
 }
 
-// A counter panel of the cross: where its pile sits in the cross, which crossCounts entry it
-// shows, and its label's own place inside the panel.
+// A counter panel of the cross: the pile it counts, where it sits in the cross, and its
+// label's own place inside the panel.
 struct CounterPanel {
-    const char* name;
+    PileRef pile;
     QPoint position;
-    int countIndex;
-    const char* labelName;
     QRect labelGeometry;
 };
 
@@ -94,16 +92,20 @@ constexpr int kPanelHeight = 33;
 // A raised bevel of 3 inside the panel's edge; the border of 2 inside it is the panel's face.
 constexpr int kPanelBevel = 3;
 
+// In the cross's shape: the upper arm from its outer end down, then the left arm from its outer
+// end, then the right arm.
 const CounterPanel kCounterPanels[] = {
-    {"Panel1", {80, 16}, 0, "lbl20", {1, 8, 23, 19}},
-    {"Panel2", {80, 56}, 4, "lbl00", {1, 8, 23, 25}},
-    {"Panel3", {80, 96}, 6, "lbl02", {1, 7, 23, 23}},
-    {"Panel4", {80, 136}, 2, "lbl22", {1, 7, 23, 23}},
-    {"Panel8", {16, 80}, 3, "lbl23", {1, 8, 23, 22}},
-    {"Panel7", {48, 80}, 7, "lbl03", {1, 7, 23, 23}},
-    {"Panel5", {112, 80}, 5, "lbl01", {1, 7, 23, 23}},
-    {"Panel6", {144, 80}, 1, "lbl21", {1, 7, 23, 23}},
+    {{Outer, 0}, {80, 16}, {1, 8, 23, 19}},  {{Inner, 0}, {80, 56}, {1, 8, 23, 25}},
+    {{Inner, 2}, {80, 96}, {1, 7, 23, 23}},  {{Outer, 2}, {80, 136}, {1, 7, 23, 23}},
+    {{Outer, 3}, {16, 80}, {1, 8, 23, 22}},  {{Inner, 3}, {48, 80}, {1, 7, 23, 23}},
+    {{Inner, 1}, {112, 80}, {1, 7, 23, 23}}, {{Outer, 1}, {144, 80}, {1, 7, 23, 23}},
 };
+
+// A counter and its panel are named after their pile: the group, then the pile ("lbl21" counts
+// Outer 1 in "panel21"). The label's name is also its text until the first paint.
+QString counterName(const char* kind, PileRef pile) {
+    return QString::fromLatin1(kind) + QString::number(pile.group) + QString::number(pile.pile);
+}
 
 // The game knows three buttons; any other (back, forward, ...) is not a click on the table.
 std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
@@ -125,25 +127,27 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
     : messages_(messages),
       identity_(identity),
       controller_(*this, seed),
-      desktop_(identity, *this, kWindowCaption) {
+      desktop_(identity, *this, kWindowCaption),
+      disguise_(identity, preferences_) {
     // The deal's pictures and the game's icon render on worker threads, and the window manager
     // works out the window's frame, while the widgets are built.
     FrameExtentsRequest frame(*this);
     const QString iconName = QString::fromLatin1(kGameIconName);
     std::future<std::vector<QImage>> iconRenderings =
         std::async(std::launch::async, [iconName] { return renderIcon(iconName); });
-    IList.prefetch(pictureNumbers(pilePictures(controller_.state())), devicePixelRatioF());
+    cardImages_.prefetch(pictureNumbers(pilePictures(controller_.state())), devicePixelRatioF());
     setFont(withoutFallback(font()));
     buildTable();
     buildCounters();
     buildMenu();
-    Timer1.setInterval(kFlashIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, &MainWindow::flashTick);
+    flashTimer_.setInterval(kFlashIntervalMs);
+    connect(&flashTimer_, &QTimer::timeout, this, [this] { controller_.flashTick(); });
 
     // The settings may show a message, whose event loop could reach any part of the window:
     // all of it exists by then. A failure ends the start before the window shows.
-    loadSettings(controller_.stateForSettings(), messages_);
-    IList.prefetch({deckPicture(controller_.state()).picture}, devicePixelRatioF());
+    loadSettings(preferences_, messages_);
+    cardImages_.prefetch({deckPicture(controller_.state(), preferences_.skin).picture},
+                         devicePixelRatioF());
     provideRenderings(iconName, iconRenderings.get());
     desktop_.showOwnIcon(loadIcon(iconName));
     const std::optional<QMargins> frameMargins = frame.answer();
@@ -157,13 +161,13 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
 // The dialog draws from this window's card pictures and writes its game's settings: it goes
 // before them.
 MainWindow::~MainWindow() {
-    delete frmSettings;
+    delete settingsDialog_;
 }
 
 void MainWindow::createSettingsDialog() {
-    frmSettings = new SettingsDialog(
-        controller_.stateForSettings(), IList, identity_, [this] { controller_.paintTable(); },
-        this);
+    settingsDialog_ = new SettingsDialog(preferences_, cardImages_, identity_, disguise_,
+                                         [this] { controller_.paintTable(); }, this);
+    disguise_.followEvents();
 }
 
 void MainWindow::buildTable() {
@@ -180,68 +184,70 @@ void MainWindow::buildTable() {
         }
     });
 
-    Label1 = new QLabel(QStringLiteral("СКЛАД"), canvas_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(25, 225, 68, 22);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(serifFont(19));
-    setTextColour(Label1, kSilver);
+    storeCaption_ = new QLabel(QStringLiteral("СКЛАД"), canvas_);
+    storeCaption_->setObjectName(QStringLiteral("storeCaption"));
+    storeCaption_->setGeometry(25, 225, 68, 22);
+    storeCaption_->setAlignment(Qt::AlignCenter);
+    storeCaption_->setFont(serifFont(19));
+    setTextColour(storeCaption_, kSilver);
     // The caption is a control of its own: a click on it is not a click on the table.
-    Label1->setAttribute(Qt::WA_NoMousePropagation);
+    storeCaption_->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void MainWindow::buildCounters() {
-    GroupBox1 = new QGroupBox(QStringLiteral("Количество карт в \"кресте\""), canvas_);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(584, 120, 185, 177);
-    GroupBox1->setFont(dialogFont());
-    setTextColour(GroupBox1, kSilver);
+    countersBox_ = new QGroupBox(QStringLiteral("Количество карт в \"кресте\""), canvas_);
+    countersBox_->setObjectName(QStringLiteral("countersBox"));
+    countersBox_->setGeometry(584, 120, 185, 177);
+    countersBox_->setFont(dialogFont());
+    setTextColour(countersBox_, kSilver);
     // The counters are controls of their own: a click on them is not a click on the table.
-    GroupBox1->setAttribute(Qt::WA_NoMousePropagation);
+    countersBox_->setAttribute(Qt::WA_NoMousePropagation);
 
     for (const CounterPanel& layout : kCounterPanels) {
-        auto* panel = new QFrame(GroupBox1);
-        panel->setObjectName(QString::fromLatin1(layout.name));
+        auto* panel = new QFrame(countersBox_);
+        panel->setObjectName(counterName("panel", layout.pile));
         panel->setGeometry(QRect(layout.position, QSize(kPanelWidth, kPanelHeight)));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(kPanelBevel);
         setBackground(panel, panel->palette().color(QPalette::Button));
 
-        auto* label = new QLabel(QString::fromLatin1(layout.labelName), panel);
-        label->setObjectName(QString::fromLatin1(layout.labelName));
+        const QString name = counterName("lbl", layout.pile);
+        auto* label = new QLabel(name, panel);
+        label->setObjectName(name);
         label->setGeometry(layout.labelGeometry);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(serifFont(16));
         setTextColour(label, kBlue);
-        counterLabels_[static_cast<std::size_t>(layout.countIndex)] = label;
+        counterLabels_[static_cast<std::size_t>(
+            crossCountIndex(layout.pile.group, layout.pile.pile))] = label;
     }
 }
 
 void MainWindow::buildMenu() {
-    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Игра"));
-    mnuNewGame =
-        mnuGame->addAction(QStringLiteral("&Новая игра"), this, &MainWindow::newGame);
-    mnuNewGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuGame->addSeparator();
-    mnuExit = mnuGame->addAction(QStringLiteral("В&ыход"), this, &MainWindow::mnuExitClick);
-    mnuExit->setShortcut(QKeySequence(Qt::Key_F10));
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Игра"));
+    newGameAction_ = gameMenu->addAction(QStringLiteral("&Новая игра"), this,
+                                         [this] { controller_.newGame(); });
+    newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    gameMenu->addSeparator();
+    exitAction_ = gameMenu->addAction(QStringLiteral("В&ыход"), qApp, &QCoreApplication::quit);
+    exitAction_->setShortcut(QKeySequence(Qt::Key_F10));
 
-    mnuUndo =
-        menuBar()->addAction(QStringLiteral("От&менить ход"), this, &MainWindow::undo);
-    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuUndo->setEnabled(false);
-    mnuSettings =
-        menuBar()->addAction(QStringLiteral("&Настройки"), this, &MainWindow::mnuSettingsClick);
-    mnuSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    undoAction_ = menuBar()->addAction(QStringLiteral("От&менить ход"), this,
+                                       [this] { controller_.undo(); });
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction_->setEnabled(false);
+    settingsAction_ =
+        menuBar()->addAction(QStringLiteral("&Настройки"), this, &MainWindow::openSettings);
+    settingsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Справка"));
-    mnuRules =
-        mnuHelp->addAction(QStringLiteral("Пр&авила игры..."), this, &MainWindow::mnuRulesClick);
-    mnuRules->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuHelp->addSeparator();
-    mnuAbout =
-        mnuHelp->addAction(QStringLiteral("&О программе..."), this, &MainWindow::mnuAboutClick);
-    mnuAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Справка"));
+    rulesAction_ =
+        helpMenu->addAction(QStringLiteral("Пр&авила игры..."), this, &MainWindow::showRules);
+    rulesAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    helpMenu->addSeparator();
+    aboutAction_ =
+        helpMenu->addAction(QStringLiteral("&О программе..."), this, &MainWindow::showAbout);
+    aboutAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 // A window manager tells the size of its frame only once it has framed the window: the first
@@ -254,7 +260,7 @@ bool MainWindow::event(QEvent* event) {
             // The game's first activation, even one that Qt does not report as the
             // application's (it was already active, showing a first-run message).
             if (!desktop_.started()) {
-                AppActivate();
+                disguise_.activated();
                 desktop_.start();
             }
             [[fallthrough]];
@@ -279,9 +285,9 @@ void MainWindow::changeEvent(QEvent* event) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
-            AppMinimize();
+            disguise_.minimised();
         } else if (!isMinimized() && wasMinimized) {
-            AppRestore();
+            disguise_.restored();
         }
     }
 }
@@ -305,80 +311,35 @@ void MainWindow::pointerReleased(Qt::MouseButton button, QPoint position) {
     }
 }
 
-void MainWindow::flashTick() {
-    controller_.flashTick();
+void MainWindow::openSettings() {
+    settingsDialog_->exec();
 }
 
-void MainWindow::newGame() {
-    controller_.newGame();
-}
-
-void MainWindow::mnuExitClick() {
-    QCoreApplication::quit();
-}
-
-void MainWindow::undo() {
-    controller_.undo();
-}
-
-void MainWindow::mnuSettingsClick() {
-    frmSettings->exec();
-}
-
-void MainWindow::mnuRulesClick() {
+void MainWindow::showRules() {
     showHelpTopic(identity_, kRulesTopic);
 }
 
 // A fresh box each time, which deletes itself once closed; what it answers is of no interest.
-void MainWindow::mnuAboutClick() {
-    auto* frmAbout = new AboutBox(this);
-    frmAbout->exec();
+void MainWindow::showAbout() {
+    auto* aboutBox = new AboutBox(this);
+    aboutBox->exec();
 }
 
 void MainWindow::applicationStateChanged(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) {
-        AppActivate();
+        disguise_.activated();
     } else {
-        AppDeactivate();
+        disguise_.deactivated();
     }
-}
-
-// The application's events come from the message loop, which runs only once the settings
-// dialog exists; the handlers do nothing before it does.
-void MainWindow::AppActivate() {
-    if (minimised || frmSettings == nullptr || frmSettings->isVisible()) {
-        return;
-    }
-    frmSettings->applyDisguiseProgram(kOwnIdentity);
-    identity_.setTitle(kApplicationTitle);
-}
-
-void MainWindow::AppDeactivate() {
-    const GameState& state = controller_.state();
-    if (frmSettings == nullptr || frmSettings->isVisible() || !state.disguiseEnabled) {
-        return;
-    }
-    frmSettings->applyDisguiseProgram(state.disguiseProgram);
-    identity_.setTitle(QString::fromStdString(state.disguiseCaption));
-}
-
-void MainWindow::AppMinimize() {
-    minimised = true;
-    AppDeactivate();
-}
-
-void MainWindow::AppRestore() {
-    minimised = false;
-    AppActivate();
 }
 
 // The piles, then the deck, in the order the original painted them; the counters' texts,
 // set with them, are not pictures, so their order among the pictures cannot be seen.
 void MainWindow::paintTable(const GameState& state) {
     std::vector<PlacedPicture> pictures = pilePictures(state);
-    pictures.insert(pictures.end() - 1, deckPicture(state));
+    pictures.insert(pictures.end() - 1, deckPicture(state, preferences_.skin));
     for (const PlacedPicture& placed : pictures) {
-        canvas_->drawPicture(IList, placed.picture, toQPoint(placed.origin));
+        canvas_->drawPicture(cardImages_, placed.picture, toQPoint(placed.origin));
     }
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
         counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
@@ -405,14 +366,14 @@ void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
 
 void MainWindow::setTimerActive(bool active) {
     if (active) {
-        Timer1.start();
+        flashTimer_.start();
     } else {
-        Timer1.stop();
+        flashTimer_.stop();
     }
 }
 
 void MainWindow::setUndoAvailable(bool available) {
-    mnuUndo->setEnabled(available);
+    undoAction_->setEnabled(available);
 }
 
 void MainWindow::showMessage(std::string_view text) {

@@ -11,8 +11,10 @@
 
 #include "control/TableController.h"
 #include "control/TableSurface.h"
+#include "settings/Preferences.h"
 #include "ui/art/CardImages.h"
 #include "ui/desktop/DesktopIdentity.h"
+#include "ui/desktop/TaskbarDisguise.h"
 
 class QAction;
 class QGroupBox;
@@ -21,8 +23,8 @@ class QLabel;
 namespace tarvel {
 
 class AppIdentity;
-class TableCanvas;
 class SettingsDialog;
+class TableCanvas;
 
 class MainWindow : public QMainWindow, private TableSurface {
     Q_OBJECT
@@ -35,22 +37,20 @@ public:
     ~MainWindow() override;
 
     // The start-up's next step after the window: the settings dialog, made once and hidden,
-    // which takes the loaded settings.
+    // which takes the loaded settings; from then on the disguise follows the application.
     void createSettingsDialog();
-    SettingsDialog* settingsDialog() { return frmSettings; }
+    SettingsDialog* settingsDialog() { return settingsDialog_; }
 
-    // The disguise: the taskbar shows another program while the game is inactive or
-    // minimised, and the game again once it is back.
-    void AppActivate();
-    void AppDeactivate();
-    void AppMinimize();
-    void AppRestore();
+    // The taskbar shows another program while the game is inactive or minimised, and the
+    // game again once it is back.
+    TaskbarDisguise& disguise() { return disguise_; }
+    const Preferences& preferences() const { return preferences_; }
 
     TableController& controller() { return controller_; }
     TableCanvas& canvas() { return *canvas_; }
-    CardImages& images() { return IList; }
-    QAction& undoAction() { return *mnuUndo; }
-    QAction& settingsAction() { return *mnuSettings; }
+    CardImages& images() { return cardImages_; }
+    QAction& undoAction() { return *undoAction_; }
+    QAction& settingsAction() { return *settingsAction_; }
     DesktopIdentity& desktopIdentity() { return desktop_; }
     // The counter labels in the order of the game's crossCounts.
     const std::array<QLabel*, 8>& counterLabels() const { return counterLabels_; }
@@ -67,13 +67,9 @@ private:
     void place(QSize frameExtra);
 
     void pointerReleased(Qt::MouseButton button, QPoint position);
-    void flashTick();
-    void newGame();
-    void mnuExitClick();
-    void undo();
-    void mnuSettingsClick();
-    void mnuRulesClick();
-    void mnuAboutClick();
+    void openSettings();
+    void showRules();
+    void showAbout();
     void applicationStateChanged(Qt::ApplicationState state);
 
     // TableSurface
@@ -85,26 +81,25 @@ private:
 
     MessageSink& messages_;
     AppIdentity& identity_;
-    CardImages IList;
-    QTimer Timer1;
+    CardImages cardImages_;
+    QTimer flashTimer_;
     TableCanvas* canvas_ = nullptr;
-    QLabel* Label1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    QLabel* storeCaption_ = nullptr;
+    QGroupBox* countersBox_ = nullptr;
     std::array<QLabel*, 8> counterLabels_{};
-    QAction* mnuNewGame = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuUndo = nullptr;
-    QAction* mnuSettings = nullptr;
-    QAction* mnuRules = nullptr;
-    QAction* mnuAbout = nullptr;
+    QAction* newGameAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* settingsAction_ = nullptr;
+    QAction* rulesAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
     QColor framePen_;
     bool awaitingFrame_ = true;
+    Preferences preferences_;
     TableController controller_;
     DesktopIdentity desktop_;
-    SettingsDialog* frmSettings = nullptr;
-    // Set by the minimise and cleared by the restore; while it is set, an activation leaves
-    // the disguise in place.
-    bool minimised = false;
+    TaskbarDisguise disguise_;
+    SettingsDialog* settingsDialog_ = nullptr;
 };
 
 }  // namespace tarvel
