@@ -32,7 +32,7 @@ TEST(WinningLines, ReplayToTheWinInTheGame) {
     }
 }
 
-TEST(WinningLines, FailWhenPlayedAgainstAnotherDealOrCutShort) {
+TEST(WinningLines, FailWhenPlayedAgainstAnotherDealCutShortOrGoingOn) {
     const std::string script = solvedScript(16);
     ASSERT_TRUE(scriptEndsInWin(script));
 
@@ -45,6 +45,9 @@ TEST(WinningLines, FailWhenPlayedAgainstAnotherDealOrCutShort) {
         << "without the last move";
 
     EXPECT_FALSE(scriptEndsInWin(script + "jump\n")) << "a malformed line";
+
+    EXPECT_FALSE(scriptEndsInWin(script + "click 650 100 left\n"))
+        << "the win announced at a click before the last";
 }
 
 TEST(LineScript, ClicksTheMiddleOfEachPictureAndThenTheBareTable) {

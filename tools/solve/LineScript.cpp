@@ -2,7 +2,10 @@
 // Writing a line as clicks on the table, and replaying them.
 #include "tools/solve/LineScript.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "control/TableLayout.h"
 #include "model/Play.h"
@@ -41,25 +44,16 @@ std::string lineScript(std::uint32_t seed, const Line& line) {
 }
 
 bool scriptEndsInWin(const std::string& script) {
-    // A dump before the last click marks where that click's output begins.
-    const std::size_t lastLine = script.rfind('\n', script.size() - 2) + 1;
-    std::istringstream in(script.substr(0, lastLine) + "dump\n" + script.substr(lastLine));
-    std::ostringstream out;
-    std::ostringstream err;
-    if (runReplay(in, out, err) != 0) {
+    std::istringstream in(script);
+    std::vector<std::vector<std::string>> messages;
+    const std::optional<std::string> error = replayScript(
+        in, [&messages](const ReplayedCommand& command) { messages.push_back(command.messages); });
+    if (error || messages.empty() || messages.back() != std::vector<std::string>{kTextWin}) {
         return false;
     }
-    const std::string printed = out.str();
-    const std::string endOfDump = "\nend\n";
-    const std::size_t dumpEnd = printed.rfind(endOfDump);
-    if (dumpEnd == std::string::npos) {
-        return false;
-    }
-    const std::size_t lastClick = dumpEnd + endOfDump.size();
-    const std::string win = std::string("message ") + kTextWin + '\n';
-    return printed.find("message ") == lastClick &&
-           printed.compare(lastClick, win.size(), win) == 0 &&
-           printed.find("message ", lastClick + 1) == std::string::npos;
+    messages.pop_back();
+    return std::all_of(messages.begin(), messages.end(),
+                       [](const std::vector<std::string>& texts) { return texts.empty(); });
 }
 
 }  // namespace tarvel
