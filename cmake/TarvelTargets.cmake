@@ -7,6 +7,11 @@
 add_library(tarvel_warnings INTERFACE)
 target_compile_options(tarvel_warnings INTERFACE -Wall -Wextra -Wpedantic)
 
+# The version the program shows: "tarvel/Version.h", made from project(VERSION).
+set(TARVEL_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Version.h.in ${TARVEL_GENERATED_DIR}/tarvel/Version.h
+               @ONLY)
+
 # tarvel_add_library(NAME [MOC] [ROOT DIR] SOURCES...): a static library of the project. Its
 # headers are included by their path under the root, src/ unless given ("model/Table.h"); MOC
 # for a library that declares QObjects.
@@ -16,7 +21,7 @@ function(tarvel_add_library name)
         set(arg_ROOT ${PROJECT_SOURCE_DIR}/src)
     endif()
     add_library(${name} STATIC ${arg_UNPARSED_ARGUMENTS})
-    target_include_directories(${name} PUBLIC ${arg_ROOT})
+    target_include_directories(${name} PUBLIC ${arg_ROOT} ${TARVEL_GENERATED_DIR})
     target_link_libraries(${name} PRIVATE tarvel_warnings)
     set_target_properties(${name} PROPERTIES AUTOMOC ${arg_MOC})
 endfunction()

@@ -2,30 +2,11 @@
 // Pile positions and hit testing.
 #include "control/TableLayout.h"
 
-#include <charconv>
-#include <string>
-
 namespace tarvel {
 
-std::optional<std::int32_t> frameKey(PileRef pile) {
-    // The key is formed as text, so a negative pile number makes it unreadable: "-1-1" names
-    // no pile.
-    const std::string text = std::to_string(pile.group) + std::to_string(pile.pile);
-    std::int32_t key = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return key;
-}
-
 std::optional<Point> pileOrigin(PileRef pile) {
-    const std::optional<std::int32_t> key = frameKey(pile);
-    if (!key) {
-        return std::nullopt;
-    }
     for (const HitRow& row : hitTable) {
-        if (*frameKey(row.pile) == *key) {
+        if (row.pile == pile) {
             return row.origin;
         }
     }

@@ -49,10 +49,6 @@ inline constexpr std::array<HitRow, 18> hitTable{{
     {{24, 126}, {Store, 0}},
 }};
 
-// The frame key of a pile: its group's and pile's decimal texts run together and read back
-// as one number (so 10 * group + pile for the table's piles); none for the no-pile reference.
-std::optional<std::int32_t> frameKey(PileRef pile);
-
 // The top-left corner of a pile's picture, or none for a pair that names no pile of the table.
 std::optional<Point> pileOrigin(PileRef pile);
 

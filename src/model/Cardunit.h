@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/MessageSink.h"
 
@@ -49,14 +50,9 @@ struct Deck {
     bool hasCards() const;
 };
 
-inline constexpr const char* kTextEmptyDeckTake =
-    "Запрошена карта из пустой колоды!\n"
-    "Пожалуйста сообщите об этой ошибке мне по e-mail\n"
-    "и укажите, в какой ситуации она возникает.";
-inline constexpr const char* kTextReturnFailed =
-    "Не удалось добавить карту!\n"
-    "Пожалуйста сообщите об этой ошибке мне по e-mail\n"
-    "и укажите, в какой ситуации она возникает.";
+inline const std::string kTextEmptyDeckTake =
+    internalErrorText("Запрошена карта из пустой колоды!");
+inline const std::string kTextReturnFailed = internalErrorText("Не удалось добавить карту!");
 
 // The game's one random source, shared by every shuffle of a run.
 void seedRandom(std::uint32_t seed);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/Cardunit.h"
 #include "model/MessageSink.h"
@@ -69,10 +70,8 @@ struct GameState {
     RowPiles rowBeforeGather{};
 };
 
-inline constexpr const char* kTextTakeFromEmptyPile =
-    "Неверная попытка взять карту!\n"
-    "Пожалуйста сообщите об этой ошибке мне по e-mail\n"
-    "и укажите, в какой ситуации она возникает.";
+inline const std::string kTextTakeFromEmptyPile =
+    internalErrorText("Неверная попытка взять карту!");
 
 inline constexpr std::int32_t kEmptyPileImage = 52;
 

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #endif
 
+#include "tarvel/Version.h"
+
 // How the values look in the file. QSettings reads every ini value back as text, so an
 // integer is told by its text: the whole text must be a decimal signed 32-bit number, an
 // optional '-' and digits, nothing else ("+7", "7.0", "0x7", "true" and 2147483648 are of the
@@ -41,7 +43,7 @@ constexpr const char* kTextMigration =
     "На вашем компьютере уже запускалась более ранняя версия пасьянса.\n"
     "Все настройки будут автоматически перенесены в новую версию.";
 constexpr const char* kTextFirstRun =
-    "Игра ''Тарвель v1.2'' запущена на вашем компьютере впервые.\n"
+    "Игра ''Тарвель v" TARVEL_VERSION "'' запущена на вашем компьютере впервые.\n"
     "Спасибо, что хоть вообще ее запустили.\n"
     "\n"
     "С уважением, разработчики «Тарвеля»\n"

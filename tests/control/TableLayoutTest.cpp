@@ -69,20 +69,6 @@ TEST(HitTest, NoTwoPileRectanglesOverlap) {
     }
 }
 
-TEST(FrameKey, JoinsTheDecimalTextsOfGroupAndPile) {
-    const struct {
-        PileRef pile;
-        std::optional<std::int32_t> key;
-    } cases[] = {
-        {{Inner, 3}, 3}, {{Foundation, 0}, 10},   {{Outer, 2}, 22}, {{Store, 0}, 30},
-        {{Row, 4}, 44},  {kNoPile, std::nullopt}, {{-1, 0}, -10},   {{2, -1}, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.pile.group << " " << c.pile.pile);
-        EXPECT_EQ(frameKey(c.pile), c.key);
-    }
-}
-
 TEST(PileOrigin, PlacesEveryPileOfTheTable) {
     const struct {
         PileRef pile;
@@ -98,6 +84,10 @@ TEST(PileOrigin, PlacesEveryPileOfTheTable) {
         {{Inner, 4}, std::nullopt},
         {{Store, 1}, std::nullopt},
         {{-1, 0}, std::nullopt},
+        // pairs whose numbers, run together as text, would read as a pile's: 0 12 as 1 2
+        {{Inner, 12}, std::nullopt},
+        {{0, 44}, std::nullopt},
+        {{-1, 10}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pile.group << " " << c.pile.pile);

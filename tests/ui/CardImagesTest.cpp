@@ -53,7 +53,7 @@ std::vector<QPoint> cornerPixels(int ratio) {
 std::vector<int> roundedPictures() {
     std::vector<int> pictures;
     for (std::int32_t n = 0; n < kPictureCount; ++n) {
-        if (n != emptyDeckImage()) {
+        if (n != kEmptyDeckImage) {
             pictures.push_back(n);
         }
     }
@@ -118,7 +118,7 @@ TEST(CardPictures, AllPairwiseDifferent) {
 }
 
 TEST(CardPictures, EmptyDeckIsGreenWithSquareBorderAndLimeRing) {
-    const QImage image = rendered(emptyDeckImage(), 1);
+    const QImage image = rendered(kEmptyDeckImage, 1);
     for (int x = 0; x < 71; ++x) {
         EXPECT_EQ(image.pixel(x, 0), kBlack) << x;
         EXPECT_EQ(image.pixel(x, 95), kBlack) << x;
@@ -140,7 +140,7 @@ TEST(CardPictures, EmptyDeckIsGreenWithSquareBorderAndLimeRing) {
 }
 
 TEST(CardPictures, EmptyPileIsGreenWithRegularSingleDots) {
-    const QImage image = rendered(emptyPileImage(), 1);
+    const QImage image = rendered(kEmptyPileImage, 1);
     EXPECT_EQ(image.pixel(35, 0), kBlack);  // the outline
     EXPECT_EQ(image.pixel(0, 48), kBlack);
     int dots = 0;
@@ -207,7 +207,7 @@ TEST(CardImagesDraw, UsesThePixelRatioOfTheDeviceItPaintsOn) {
 
 TEST(CardImagesDraw, PicturesOutsideTheSetDrawTheEmptyDeckMarker) {
     CardImages images;
-    const QImage marker = expected(emptyDeckImage(), 1.0);
+    const QImage marker = expected(kEmptyDeckImage, 1.0);
     for (const std::int32_t picture :
          {-1, kPictureCount, backImage(26), backImage(0) - 100, INT_MIN, INT_MAX}) {
         EXPECT_EQ(cardArea(drawnAt(images, picture, 1.0, 3, 4), 3, 4), marker) << picture;
@@ -230,7 +230,7 @@ TEST(CardImagesCache, RendersOnFirstUseOncePerPictureAndRatio) {
     drawnAt(images, 5, 2.0, 0, 0);
     EXPECT_EQ(images.cachedCount(), 2u);
     // Out-of-range numbers share the marker's entry instead of growing the cache.
-    images.pixmap(emptyDeckImage(), 1.0);
+    images.pixmap(kEmptyDeckImage, 1.0);
     images.pixmap(-7, 1.0);
     images.pixmap(500, 1.0);
     EXPECT_EQ(images.cachedCount(), 3u);
@@ -245,7 +245,7 @@ TEST(CardImagesCache, PrefetchedPicturesAreTheSameAsRenderedOnes) {
     EXPECT_EQ(images.cachedCount(), 4u);
     EXPECT_EQ(shown, CardImages::render(65, 2.0).toImage());
     EXPECT_EQ(images.pixmap(500, 2.0).toImage(),
-              CardImages::render(emptyDeckImage(), 2.0).toImage());
+              CardImages::render(kEmptyDeckImage, 2.0).toImage());
     images.pixmap(12, 2.0);
     EXPECT_EQ(images.cachedCount(), 4u);
     // A picture that was not prefetched still renders on first use.

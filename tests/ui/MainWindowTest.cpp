@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, AnEmptyDeckShowsTheEmptyDeckPicture) {
     }
     window->controller().loadPosition(emptied);
     window->controller().paintTable();
-    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), emptyDeckImage(), QPoint(24, 10)));
+    EXPECT_TRUE(test::showsPicture(window->canvas().surface(), kEmptyDeckImage, QPoint(24, 10)));
 }
 
 TEST_F(MainWindowTest, NewGameDropsTheSelectionAndDisablesUndo) {

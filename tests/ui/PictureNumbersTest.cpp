@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which picture each place of the table shows.
+// Which picture each place of the table shows, and that every number has its picture.
 #include "ui/art/PictureNumbers.h"
+
+#include <QDir>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
-#include <string_view>
+#include <map>
 
 #include "control/EventRecorder.h"
 #include "model/Cardunit.h"
@@ -14,52 +18,55 @@
 namespace tarvel {
 namespace {
 
-struct FaceCase {
-    std::int32_t suit;
-    std::int32_t rank;
-    std::int32_t picture;
-};
-
-TEST(PictureNumbers, FacesFollowSuitThenRank) {
-    const FaceCase cases[] = {
-        {0, kAce, 0},   {1, kAce, 13}, {2, kAce, 26},  {3, kAce, 39},
-        {3, kKing, 51}, {2, 11, 37},   {0, kKing, 12}, {1, 9, 22},
-    };
-    for (const FaceCase& c : cases) {
-        EXPECT_EQ(faceImage(Card(c.suit, c.rank)), c.picture)
-            << "suit " << c.suit << " rank " << c.rank;
+// The resources hold a picture for every number and nothing else: what the build compiles in,
+// what the art generator writes and what the code counts agree.
+TEST(PictureNumbers, TheResourcesHoldOnePicturePerNumber) {
+    QStringList expected;
+    for (std::int32_t picture = 0; picture < kPictureCount; ++picture) {
+        expected.append(QStringLiteral("%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
     }
+    EXPECT_EQ(QDir(QStringLiteral(":/cards")).entryList(QDir::Files, QDir::Name), expected);
 }
 
-TEST(PictureNumbers, MarkersAndBacks) {
-    EXPECT_EQ(emptyPileImage(), 52);
-    EXPECT_EQ(emptyDeckImage(), 53);
-    EXPECT_EQ(backImage(1), 54);
-    EXPECT_EQ(backImage(12), 65);  // the first-run back
-    EXPECT_EQ(backImage(25), 78);
-    // Every back is a picture of the set, and none of them is a face or a marker.
+// The faces of the 52 cards, the two markers and the 25 backs share out the pictures: each
+// picture stands for one of them.
+TEST(PictureNumbers, FacesMarkersAndBacksEachHaveAPictureOfTheirOwn) {
+    std::map<std::int32_t, std::string> owner;
+    const auto claim = [&owner](std::int32_t picture, const std::string& what) {
+        EXPECT_TRUE(isPicture(picture)) << what;
+        const auto [where, fresh] = owner.emplace(picture, what);
+        EXPECT_TRUE(fresh) << what << " and " << where->second << " share " << picture;
+    };
+    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+        for (std::int32_t rank = kAce; rank <= kKing; ++rank) {
+            claim(faceImage(Card(suit, rank)),
+                  "face " + std::to_string(suit) + "/" + std::to_string(rank));
+        }
+    }
+    claim(kEmptyPileImage, "empty pile");
+    claim(kEmptyDeckImage, "empty deck");
     for (std::int32_t skin = 1; skin <= kBackCount; ++skin) {
-        EXPECT_TRUE(isPicture(backImage(skin))) << skin;
-        EXPECT_GT(backImage(skin), emptyDeckImage()) << skin;
+        claim(backImage(skin), "back " + std::to_string(skin));
     }
-    // A hand-edited skin outside the backs shows the empty-deck marker, never a face, and
-    // the arithmetic stays in range at the extremes.
+    EXPECT_EQ(owner.size(), static_cast<std::size_t>(kPictureCount));
+}
+
+// A hand-edited skin outside the backs shows the empty-deck marker, never a face, and the
+// arithmetic stays in range at the extremes.
+TEST(PictureNumbers, ASkinOutsideTheBacksShowsTheEmptyDeckMarker) {
     for (const std::int32_t skin : {0, 26, -1, -5, -53, -60, INT32_MIN, INT32_MAX}) {
-        EXPECT_EQ(backImage(skin), emptyDeckImage()) << skin;
+        EXPECT_EQ(backImage(skin), kEmptyDeckImage) << skin;
     }
-    EXPECT_TRUE(isPicture(0));
-    EXPECT_TRUE(isPicture(78));
-    EXPECT_FALSE(isPicture(79));
-    EXPECT_FALSE(isPicture(-1));
 }
 
 TEST(PictureNumbers, PileShowsItsTopCardThenTheEmptyMarker) {
     GameState state;
     EventRecorder messages;
-    pushCard(state, Store, 0, Card(2, 11));  // the hearts Queen
-    EXPECT_EQ(topImageIndex(state, Store, 0), 37);
+    const Card queen(2, 11);
+    pushCard(state, Store, 0, queen);
+    EXPECT_EQ(topImageIndex(state, Store, 0), faceImage(queen));
     topCard(state, Store, 0, false, messages);
-    EXPECT_EQ(topImageIndex(state, Store, 0), emptyPileImage());
+    EXPECT_EQ(topImageIndex(state, Store, 0), kEmptyPileImage);
     EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -487,19 +487,19 @@ TEST_F(SettingsDialogTest, ASkinOutsideTheBacksShowsTheMarkerAndOkStoresNone) {
     for (const int skin : {0, 26, -5, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(skin);
         start(settingsFile(skin, 1, 10, "Мой отчёт"));
-        EXPECT_TRUE(deckShows(emptyDeckImage()));
+        EXPECT_TRUE(deckShows(kEmptyDeckImage));
         whileOpen([&] {
             EXPECT_EQ(dialog->backList().selectedRow(), -1);
             const QImage preview =
                 dialog->backPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
-            EXPECT_EQ(preview, rendered(emptyDeckImage(), preview.devicePixelRatio()));
+            EXPECT_EQ(preview, rendered(kEmptyDeckImage, preview.devicePixelRatio()));
             dialog->okButton().click();
         });
         EXPECT_EQ(settings->value("skin"), QStringLiteral("0"));
         EXPECT_EQ(settings->value("security"), QStringLiteral("1"));
         EXPECT_EQ(settings->value("application"), QStringLiteral("10"));
         EXPECT_EQ(settings->value("caption"), QStringLiteral("Мой отчёт"));
-        EXPECT_TRUE(deckShows(emptyDeckImage()));
+        EXPECT_TRUE(deckShows(kEmptyDeckImage));
         TearDown();
     }
 }

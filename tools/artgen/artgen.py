@@ -30,7 +30,6 @@ def main():
     pictures.append(cards.empty_pile())
     pictures.append(cards.empty_deck())
     pictures += [make() for make in backs.BACKS]
-    assert len(pictures) == 79
     for n, svg in enumerate(pictures):
         write(root / "cards" / f"{n:02d}.svg", svg)
     for name, make in icons.ICONS.items():

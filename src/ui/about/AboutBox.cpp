@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "tarvel/Version.h"
 #include "ui/art/ButtonGlyphs.h"
 #include "ui/art/Colours.h"
 #include "ui/art/Fonts.h"
@@ -27,7 +28,7 @@ const QSize kClientSize(366, 324);
 
 const QString kMakerHost = QStringLiteral("ombrelux.example.org");
 const QString kMakerMail = QStringLiteral("tarvel@ombrelux.example.org");
-const QString kMailQuery = QStringLiteral("?x-priority=normal&subject=Tarvel_1.2");
+const QString kMailQuery = QStringLiteral("?x-priority=normal&subject=Tarvel_" TARVEL_VERSION);
 
 // Links are blue, and red while a button is held on them.
 const QColor& kLinkColour = kBlue;
@@ -38,7 +39,7 @@ const QColor& kPressedLinkColour = kRed;
 const QStringList kMemoLines = {
     QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
     QStringLiteral("-=~Пасьянс «Тарвель»~=-"),
-    QStringLiteral("-=~       Версия 1.2       ~=-"),
+    QStringLiteral("-=~       Версия " TARVEL_VERSION "       ~=-"),
     QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
     QString(),
     QStringLiteral("*Программирование:*"),

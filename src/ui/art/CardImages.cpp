@@ -23,11 +23,7 @@ namespace {
 // empty-deck marker is drawn in its place: it is a valid, visibly "no card here" picture,
 // and the table stays playable instead of crashing or drawing garbage.
 std::int32_t drawable(std::int32_t picture) {
-    return isPicture(picture) ? picture : emptyDeckImage();
-}
-
-qreal sane(qreal ratio) {
-    return ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
+    return isPicture(picture) ? picture : kEmptyDeckImage;
 }
 
 int ratioKey(qreal ratio) {
@@ -36,9 +32,13 @@ int ratioKey(qreal ratio) {
 
 }  // namespace
 
+qreal CardImages::usableRatio(qreal ratio) {
+    return ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
+}
+
 QImage CardImages::renderImage(std::int32_t picture, qreal ratio) {
     picture = drawable(picture);
-    ratio = sane(ratio);
+    ratio = usableRatio(ratio);
     const int w = static_cast<int>(std::ceil(kWidth * ratio - 1e-6));
     const int h = static_cast<int>(std::ceil(kHeight * ratio - 1e-6));
     // RGB32 has no alpha channel, so the result is opaque whatever the drawing does; the
@@ -63,7 +63,7 @@ QPixmap CardImages::render(std::int32_t picture, qreal ratio) {
 }
 
 void CardImages::prefetch(std::vector<std::int32_t> pictures, qreal ratio) {
-    ratio = sane(ratio);
+    ratio = usableRatio(ratio);
     std::vector<Key> keys;
     for (const std::int32_t picture : pictures) {
         const Key key(drawable(picture), ratioKey(ratio));
@@ -92,7 +92,7 @@ void CardImages::collectPrefetched() {
 QPixmap CardImages::pixmap(std::int32_t picture, qreal ratio) {
     collectPrefetched();
     picture = drawable(picture);
-    ratio = sane(ratio);
+    ratio = usableRatio(ratio);
     const auto key = std::make_pair(picture, ratioKey(ratio));
     auto found = cache_.find(key);
     if (found == cache_.end()) {

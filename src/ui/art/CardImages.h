@@ -45,6 +45,9 @@ public:
     // rendered before it is asked for.
     std::size_t cachedCount() const { return cache_.size(); }
 
+    // A pixel ratio to render at: the given one, or 1 for one that is not a positive number.
+    static qreal usableRatio(qreal ratio);
+
     // Renders without touching the cache.
     static QPixmap render(std::int32_t picture, qreal ratio);
     // The same as an image, which unlike a pixmap may be made on any thread.

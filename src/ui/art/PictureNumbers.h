@@ -14,12 +14,6 @@ inline constexpr std::int32_t kPictureCount = 79;
 inline constexpr std::int32_t kEmptyDeckImage = 53;
 inline constexpr std::int32_t kBackCount = 25;
 
-inline constexpr std::int32_t emptyPileImage() {
-    return kEmptyPileImage;
-}
-inline constexpr std::int32_t emptyDeckImage() {
-    return kEmptyDeckImage;
-}
 inline constexpr bool isBack(std::int32_t skin) {
     return skin >= 1 && skin <= kBackCount;
 }

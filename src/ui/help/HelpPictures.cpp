@@ -131,7 +131,7 @@ QImage tablePicture(qreal ratio) {
 }  // namespace
 
 QImage helpPicture(const QUrl& name, qreal ratio) {
-    ratio = ratio > 0 && std::isfinite(ratio) ? ratio : 1.0;
+    ratio = CardImages::usableRatio(ratio);
     if (name.scheme() == QLatin1String("card")) {
         bool number = false;
         const int picture = name.path().toInt(&number);

@@ -17,6 +17,7 @@
 
 #include "control/TableLayout.h"
 #include "settings/SettingsStore.h"
+#include "tarvel/Version.h"
 #include "ui/about/AboutBox.h"
 #include "ui/art/AppIcons.h"
 #include "ui/art/Colours.h"
@@ -34,7 +35,7 @@ namespace tarvel {
 
 namespace {
 
-const QString kWindowCaption = QStringLiteral("Пасьянс \"Тарвель\" (версия 1.2) ");
+const QString kWindowCaption = QStringLiteral("Пасьянс \"Тарвель\" (версия " TARVEL_VERSION ") ");
 const QSize kOuterSize(800, 600);
 // The whole layout: the counters panel ends at x = 769, the lowest frame at y = 535.
 const QSize kTableSize(770, 536);
@@ -68,7 +69,7 @@ std::vector<PlacedPicture> pilePictures(const GameState& state) {
 
 // The deck: the chosen back, or the empty-deck marker.
 PlacedPicture deckPicture(const GameState& state, std::int32_t skin) {
-    return {state.deck.hasCards() ? backImage(skin) : emptyDeckImage(), kDeckOrigin};
+    return {state.deck.hasCards() ? backImage(skin) : kEmptyDeckImage, kDeckOrigin};
 }
 
 std::vector<std::int32_t> pictureNumbers(const std::vector<PlacedPicture>& placed) {
