@@ -40,7 +40,7 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
         if (started) {
             started(window);
         }
-        app.exec();
+        return app.exec();
     } catch (const std::exception& error) {
         showErrorBox(identity, QString::fromUtf8(error.what()));
     }

@@ -31,7 +31,8 @@ std::uint32_t clockSeed();
 // Start-up: the application's title and help-file setting, the main window with its settings,
 // then the message loop. A failure while the window is built is shown in the error box and
 // ends the program. `started` (for tests) sees the window before the loop runs.
-// Always returns 0, the program's exit code.
+// Returns the program's exit code: what the message loop ends with (0 unless something asked
+// for another), and 0 after a failed start, whose error box is all the player needs.
 int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
               const std::function<void(MainWindow&)>& started = {});
 

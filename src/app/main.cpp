@@ -1,10 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tarvel's entry point. The game takes no command line: every argument is ignored.
+// Tarvel's entry point.
+#include <QCoreApplication>
+
+#include <optional>
+
+#include "app/CommandLine.h"
 #include "app/TarvelApplication.h"
 
-int main(int, char** argv) {
-    static int argc = 1;
+int main(int argc, char** argv) {
+    // Help and the version are answered before the window system is reached: they need no
+    // display.
+    if (argc > 1) {
+        const QCoreApplication probe(argc, argv);
+        if (const auto answer =
+                tarvel::answerCommandLine(probe.arguments(), tarvel::QtOptions::Present)) {
+            return tarvel::printAnswer(*answer);
+        }
+    }
     tarvel::AppIdentity identity;
     tarvel::TarvelApplication app(argc, argv, identity);
+    if (const auto answer =
+            tarvel::answerCommandLine(app.arguments(), tarvel::QtOptions::Removed)) {
+        return tarvel::printAnswer(*answer);
+    }
     return tarvel::runTarvel(app, identity, tarvel::clockSeed());
 }

@@ -2,6 +2,7 @@
 // Start-up, the end of the program, and the error box for exceptions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,16 @@ TarvelApplication& app() {
     return *static_cast<TarvelApplication*>(QCoreApplication::instance());
 }
 
+// Whether any window of the program is still on the screen.
+bool anyWindowShown() {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     test::PrivateSettings settings(test::kPlainSettings);
     test::gIdentity.setTitle(QStringLiteral("stale"));
@@ -39,6 +50,7 @@ TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(shown);
+    EXPECT_FALSE(anyWindowShown());
     EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Пасьянс \"Тарвель\""));
     EXPECT_EQ(test::gIdentity.helpFile(), QString());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.ombrelux.Tarvel"));
@@ -79,10 +91,24 @@ TEST(Startup, TheHelpFileSettingStaysEmptyUntilF1AsksForTheRules) {
 
 TEST(Startup, ClosingTheWindowEndsTheProgram) {
     test::PrivateSettings settings(test::kPlainSettings);
-    const int code = runTarvel(app(), test::gIdentity, 2, [](MainWindow& window) {
+    bool shown = false;
+    const int code = runTarvel(app(), test::gIdentity, 2, [&shown](MainWindow& window) {
+        shown = window.isVisible();
         QTimer::singleShot(0, &window, [&window] { window.close(); });
     });
     EXPECT_EQ(code, 0);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(anyWindowShown());
+}
+
+// The program ends with what its message loop ends with.
+TEST(Startup, TheExitCodeIsTheMessageLoops) {
+    test::PrivateSettings settings(test::kPlainSettings);
+    const int code = runTarvel(app(), test::gIdentity, 2, [](MainWindow& window) {
+        QTimer::singleShot(0, &window, [] { QCoreApplication::exit(3); });
+    });
+    EXPECT_EQ(code, 3);
+    EXPECT_FALSE(anyWindowShown());
 }
 
 TEST(Startup, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {

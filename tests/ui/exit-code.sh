@@ -23,7 +23,7 @@ finish() {  # pid, what
 }
 
 printf '[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n' > "$settings"
-"$tarvel" --ignored-argument 2>/dev/null &
+"$tarvel" 2>/dev/null &
 pid=$!
 if id=$(window_named "версия 1.2"); then
   xdotool windowfocus --sync "$id" 2>/dev/null

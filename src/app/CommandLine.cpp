@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line.
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "tarvel/Version.h"
+
+namespace tarvel {
+
+std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
+                                                   QtOptions qtOptions) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tarvel, a patience game for two packs played with the mouse. Its texts are in Russian;\n"
+        "the rules are in the game's help (F1). Qt's own options, such as -platform, also work."));
+    // Qt's own options are single-dash words (-platform, -style): so is a mistyped one.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const bool parsed = parser.parse(arguments);
+
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        if (qtOptions == QtOptions::Present) {
+            return std::nullopt;
+        }
+        // Only the parser knows the application's options: it prints them and ends the program.
+        parser.process(QStringList{arguments.value(0), QStringLiteral("--help-all")});
+    }
+    if (parser.isSet(help)) {
+        return CommandLineAnswer{0, parser.helpText(), {}};
+    }
+    if (parser.isSet(version)) {
+        return CommandLineAnswer{
+            0, QStringLiteral("tarvel %1\n").arg(QStringLiteral(TARVEL_VERSION)), {}};
+    }
+    if (qtOptions == QtOptions::Present) {
+        return std::nullopt;
+    }
+    QString refusal;
+    if (!parsed) {
+        refusal = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        refusal =
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    } else {
+        return std::nullopt;
+    }
+    return CommandLineAnswer{
+        kBadArguments, {}, QStringLiteral("tarvel: %1\nTry 'tarvel --help'.\n").arg(refusal)};
+}
+
+int printAnswer(const CommandLineAnswer& answer) {
+    std::fputs(answer.output.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.error.toLocal8Bit().constData(), stderr);
+    return answer.exitCode;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: what is answered before the window system is reached, what after, and
+// what is refused.
+#include "app/CommandLine.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace tarvel {
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;  // after the program's name
+    QtOptions qtOptions;
+    std::optional<int> exitCode;  // none: the game is played
+    QString printed;              // a part of what is printed, output or error
+};
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, AnswersPlaysOrRefuses) {
+    const CommandLineCase& c = GetParam();
+    const std::optional<CommandLineAnswer> answer =
+        answerCommandLine(QStringList{QStringLiteral("tarvel")} + c.arguments, c.qtOptions);
+    ASSERT_EQ(answer.has_value(), c.exitCode.has_value());
+    if (answer) {
+        EXPECT_EQ(answer->exitCode, *c.exitCode);
+        const QString& printed = answer->exitCode == 0 ? answer->output : answer->error;
+        EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
+        EXPECT_TRUE((answer->exitCode == 0 ? answer->error : answer->output).isEmpty());
+    }
+}
+
+using enum QtOptions;
+const CommandLineCase kCases[] = {
+    {"nothing", {}, Removed, std::nullopt, {}},
+    {"nothing_before_qt", {}, Present, std::nullopt, {}},
+    {"help", {"--help"}, Present, 0, "Usage: "},
+    {"short_help", {"-h"}, Removed, 0, "--version"},
+    {"version", {"--version"}, Present, 0, "tarvel 1.2\n"},
+    {"version_beside_a_qt_option", {"-platform", "offscreen", "--version"}, Present, 0, "1.2"},
+    {"qt_options_wait_for_the_application", {"-platform", "offscreen"}, Present, std::nullopt, {}},
+    {"unknown_option", {"--bogus"}, Removed, kBadArguments, "Unknown option 'bogus'"},
+    {"unknown_option_then_help", {"--bogus", "--help"}, Removed, 0, "Usage: "},
+    {"an_argument", {"game.txt"}, Removed, kBadArguments, "Unexpected argument 'game.txt'"},
+    {"a_single_dash_word", {"-bogus"}, Removed, kBadArguments, "Unknown option 'bogus'"},
+    {"a_value_for_no_option", {"--bogus=2"}, Removed, kBadArguments, "Unknown option 'bogus'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvel
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The real program as a user runs it from a terminal: --help and --version print and end with
+# 0 without any display; an unknown option or an argument is refused with exit code 2.
+set -u
+tarvel=$1
+passed=0 failed=0
+
+expect() {  # name, expected exit code, text the output must hold, command...
+  local name=$1 code=$2 text=$3
+  shift 3
+  local out rc
+  out=$("$@" 2>&1)
+  rc=$?
+  if [ "$rc" -eq "$code" ] && [[ $out == *"$text"* ]]; then
+    passed=$((passed + 1))
+  else
+    echo "FAIL: $name: exit code $rc, printed: $out"
+    failed=$((failed + 1))
+  fi
+}
+
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+expect "help without a display" 0 "Usage: " env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --help
+expect "help with Qt's options" 0 "-platform" env QT_QPA_PLATFORM=offscreen "$tarvel" --help-all
+expect "version without a display" 0 "tarvel 1.2" env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --version
+expect "a Qt option and the version" 0 "tarvel 1.2" "$tarvel" -platform offscreen -v
+expect "an unknown option" 2 "Unknown option 'bogus'" "$tarvel" -platform offscreen --bogus
+expect "an argument" 2 "Unexpected argument 'x'" env QT_QPA_PLATFORM=offscreen "$tarvel" x
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
