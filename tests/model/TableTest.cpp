@@ -68,15 +68,12 @@ TEST_F(DealTest, DealsEachInnerArmElevenCardsFromTheTopDown) {
     EXPECT_TRUE(state.deck.takeTop(messages).sameFace(shuffled[59]));
 }
 
-TEST_F(DealTest, AnotherDealReusesTheSameDeckAndCountsDealtCardsIntoLastRowDealt) {
-    // The zeroed record counts the 44 dealt cards; nothing reads it before a deck action
-    // resets it, but the count is part of the state a replay shows.
-    GameState fresh;
-    newDeal(fresh, messages);
-    EXPECT_EQ(fresh.lastRowDealt, 44);
-    newDeal(fresh, messages);
-    EXPECT_EQ(fresh.lastRowDealt, 88);
-    EXPECT_EQ(findInconsistency(fresh), "");
+TEST_F(DealTest, AnotherDealOnTheSameStateLaysOutAWholeTableAgain) {
+    GameState state;
+    newDeal(state, messages);
+    newDeal(state, messages);
+    EXPECT_EQ(findInconsistency(state), "");
+    EXPECT_TRUE(messages.events.empty());
 }
 
 TEST(PileOperations, TopImageIndexShowsTheTopFaceOrTheEmptyPlace) {

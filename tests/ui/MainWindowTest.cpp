@@ -230,20 +230,26 @@ TEST_F(MainWindowTest, TheCounterPanelsHaveTheirBevelsAndNames) {
         EXPECT_EQ(panel->geometry(), QRect(p.position, QSize(25, 33)));
         EXPECT_NE(panel->findChild<QLabel*>(QString::fromLatin1(p.label)), nullptr);
 
-        const QImage shown = panel->grab().toImage();
+        const QImage image = panel->grab().toImage();
+        // A logical pixel, read at the middle of its device pixels.
+        const auto shown = [&image](int x, int y) {
+            const qreal ratio = image.devicePixelRatio();
+            return image.pixel(static_cast<int>((x + 0.5) * ratio),
+                               static_cast<int>((y + 0.5) * ratio));
+        };
         const QRgb light = panel->palette().color(QPalette::Light).rgb();
         const QRgb dark = panel->palette().color(QPalette::Dark).rgb();
         const QRgb face = panel->palette().color(QPalette::Button).rgb();
         const int y = 27;  // below the counter's text
         for (int x : {0, 1, 2}) {
-            EXPECT_EQ(shown.pixel(x, y), light) << "left bevel at x " << x;
-            EXPECT_EQ(shown.pixel(24 - x, y), dark) << "right bevel at x " << 24 - x;
+            EXPECT_EQ(shown(x, y), light) << "left bevel at x " << x;
+            EXPECT_EQ(shown(24 - x, y), dark) << "right bevel at x " << 24 - x;
         }
-        EXPECT_EQ(shown.pixel(3, y), face);
-        EXPECT_EQ(shown.pixel(21, y), face);
-        EXPECT_EQ(shown.pixel(12, 2), light) << "top bevel";
-        EXPECT_EQ(shown.pixel(12, 3), face);
-        EXPECT_EQ(shown.pixel(12, 30), dark) << "bottom bevel";
+        EXPECT_EQ(shown(3, y), face);
+        EXPECT_EQ(shown(21, y), face);
+        EXPECT_EQ(shown(12, 2), light) << "top bevel";
+        EXPECT_EQ(shown(12, 3), face);
+        EXPECT_EQ(shown(12, 30), dark) << "bottom bevel";
     }
 }
 

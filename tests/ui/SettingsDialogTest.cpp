@@ -54,6 +54,12 @@ QImage rendered(std::int32_t picture, qreal ratio) {
     return CardImages::render(picture, ratio).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+void doubleClick(QListWidget& list, int row) {
+    const QPoint at = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
 class SettingsDialogTest : public ::testing::Test {
 protected:
     void start(const QByteArray& conf) {
@@ -121,12 +127,6 @@ protected:
 
     // A double-click as the platform reports one: a click, then the second press as a
     // double-click, then its release.
-    static void doubleClick(QListWidget& list, int row) {
-        const QPoint at = list.visualItemRect(list.item(row)).center();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
-    }
-
     bool deckShows(std::int32_t picture) {
         return test::showsPicture(window->canvas().surface(), picture,
                                   QPoint(kDeckOrigin.x, kDeckOrigin.y));
@@ -408,41 +408,47 @@ TEST_F(SettingsDialogTest, F1WithAnyModifierAsksForHelpOnReleaseWhateverHasTheFo
     });
 }
 
-TEST_F(SettingsDialogTest, EveryWayOfClosingRestoresTheGameOnce) {
-    struct Way {
-        const char* name;
-        std::function<void(SettingsDialog&)> close;
-        QDialog::DialogCode result;
-    };
-    const Way ways[] = {
-        {"OK", [](SettingsDialog& d) { d.okButton().click(); }, QDialog::Accepted},
-        {"Enter", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
-         QDialog::Accepted},
-        {"Cancel", [](SettingsDialog& d) { d.cancelButton().click(); }, QDialog::Rejected},
-        {"Esc", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
-        {"close box", [](SettingsDialog& d) { d.close(); }, QDialog::Rejected},
-        {"double-click", [](SettingsDialog& d) { doubleClick(d.backList(), 4); },
-         QDialog::Accepted},
-    };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        start(kUndisguised);
-        whileOpen([&] {
-            // With the disguise off nothing else touches the identity while closing: what
-            // changes it then is the closing's own restore of title and icon.
-            int changes = 0;
-            const auto counting = QObject::connect(&test::gIdentity, &AppIdentity::changed,
-                                                   [&changes] { ++changes; });
-            way.close(*dialog);
-            QObject::disconnect(counting);
-            EXPECT_FALSE(dialog->isVisible());
-            EXPECT_EQ(changes, 2) << "title and icon, once";
-        });
-        EXPECT_EQ(dialog->result(), way.result);
-        expectIdentity(kGameTitle, "MAINICON");
-        TearDown();
-    }
+struct ClosingWay {
+    const char* name;
+    std::function<void(SettingsDialog&)> close;
+    QDialog::DialogCode result;
+};
+
+class EveryWayOfClosing : public SettingsDialogTest,
+                          public ::testing::WithParamInterface<ClosingWay> {};
+
+TEST_P(EveryWayOfClosing, RestoresTheGameOnce) {
+    const ClosingWay& way = GetParam();
+    start(kUndisguised);
+    whileOpen([&] {
+        // With the disguise off nothing else touches the identity while closing: what
+        // changes it then is the closing's own restore of title and icon.
+        int changes = 0;
+        const auto counting =
+            QObject::connect(&test::gIdentity, &AppIdentity::changed, [&changes] { ++changes; });
+        way.close(*dialog);
+        QObject::disconnect(counting);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(changes, 2) << "title and icon, once";
+    });
+    EXPECT_EQ(dialog->result(), way.result);
+    expectIdentity(kGameTitle, "MAINICON");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EveryWayOfClosing,
+    ::testing::Values(
+        ClosingWay{"OK", [](SettingsDialog& d) { d.okButton().click(); }, QDialog::Accepted},
+        ClosingWay{"Enter", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
+                   QDialog::Accepted},
+        ClosingWay{"Cancel", [](SettingsDialog& d) { d.cancelButton().click(); },
+                   QDialog::Rejected},
+        ClosingWay{"Esc", [](SettingsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+                   QDialog::Rejected},
+        ClosingWay{"CloseBox", [](SettingsDialog& d) { d.close(); }, QDialog::Rejected},
+        ClosingWay{"DoubleClick", [](SettingsDialog& d) { doubleClick(d.backList(), 4); },
+                   QDialog::Accepted}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialogTest, AFailedSaveShowsTheErrorAndStillClosesWithOk) {
     start(kDisguised);
@@ -483,48 +489,54 @@ TEST_F(SettingsDialogTest, AFirstRunOffersWordUnderTheGamesTitleWhileOpen) {
 // A skin outside the backs (only a hand-edited file has one) selects nothing, previews the
 // empty-deck marker on the table and in the dialog, and an OK without a choice stores 0; the
 // other settings survive.
-TEST_F(SettingsDialogTest, ASkinOutsideTheBacksShowsTheMarkerAndOkStoresNone) {
-    for (const int skin : {0, 26, -5, INT_MAX, INT_MIN}) {
-        SCOPED_TRACE(skin);
-        start(settingsFile(skin, 1, 10, "Мой отчёт"));
-        EXPECT_TRUE(deckShows(kEmptyDeckImage));
-        whileOpen([&] {
-            EXPECT_EQ(dialog->backList().selectedRow(), -1);
-            const QImage preview =
-                dialog->backPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
-            EXPECT_EQ(preview, rendered(kEmptyDeckImage, preview.devicePixelRatio()));
-            dialog->okButton().click();
-        });
-        EXPECT_EQ(settings->value("skin"), QStringLiteral("0"));
-        EXPECT_EQ(settings->value("security"), QStringLiteral("1"));
-        EXPECT_EQ(settings->value("application"), QStringLiteral("10"));
-        EXPECT_EQ(settings->value("caption"), QStringLiteral("Мой отчёт"));
-        EXPECT_TRUE(deckShows(kEmptyDeckImage));
-        TearDown();
-    }
+class ASkinOutsideTheBacks : public SettingsDialogTest,
+                             public ::testing::WithParamInterface<int> {};
+
+TEST_P(ASkinOutsideTheBacks, ShowsTheMarkerAndOkStoresNone) {
+    const int skin = GetParam();
+    start(settingsFile(skin, 1, 10, "Мой отчёт"));
+    EXPECT_TRUE(deckShows(kEmptyDeckImage));
+    whileOpen([&] {
+        EXPECT_EQ(dialog->backList().selectedRow(), -1);
+        const QImage preview =
+            dialog->backPreview().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(preview, rendered(kEmptyDeckImage, preview.devicePixelRatio()));
+        dialog->okButton().click();
+    });
+    EXPECT_EQ(settings->value("skin"), QStringLiteral("0"));
+    EXPECT_EQ(settings->value("security"), QStringLiteral("1"));
+    EXPECT_EQ(settings->value("application"), QStringLiteral("10"));
+    EXPECT_EQ(settings->value("caption"), QStringLiteral("Мой отчёт"));
+    EXPECT_TRUE(deckShows(kEmptyDeckImage));
 }
+
+INSTANTIATE_TEST_SUITE_P(Skins, ASkinOutsideTheBacks,
+                         ::testing::Values(0, 26, -5, INT_MAX, INT_MIN));
 
 // A program row outside the table selects nothing and shows no icon, so the red mark shows;
 // OK with the box checked stores no program and keeps the caption.
-TEST_F(SettingsDialogTest, AProgramOutsideTheTableShowsTheMarkAndOkStoresNone) {
-    for (const int program : {20, -2, INT_MAX, INT_MIN}) {
-        SCOPED_TRACE(program);
-        start(settingsFile(5, 1, program, "Смета"));
-        whileOpen([&] {
-            dialog->tabs().setCurrentIndex(1);
-            EXPECT_EQ(dialog->programBox().selectedRow(), -1);
-            EXPECT_TRUE(dialog->iconPreview().icon().isNull());
-            EXPECT_GT(redMarkPixels(), 20);
-            EXPECT_TRUE(test::gIdentity.icon().isNull());
-            EXPECT_EQ(dialog->captionEdit().text(), QStringLiteral("Смета"));
-            dialog->okButton().click();
-        });
-        EXPECT_EQ(settings->value("application"), QStringLiteral("-1"));
-        EXPECT_EQ(settings->value("caption"), QStringLiteral("Смета"));
-        EXPECT_EQ(settings->value("skin"), QStringLiteral("5"));
-        TearDown();
-    }
+class AProgramOutsideTheTable : public SettingsDialogTest,
+                                public ::testing::WithParamInterface<int> {};
+
+TEST_P(AProgramOutsideTheTable, ShowsTheMarkAndOkStoresNone) {
+    const int program = GetParam();
+    start(settingsFile(5, 1, program, "Смета"));
+    whileOpen([&] {
+        dialog->tabs().setCurrentIndex(1);
+        EXPECT_EQ(dialog->programBox().selectedRow(), -1);
+        EXPECT_TRUE(dialog->iconPreview().icon().isNull());
+        EXPECT_GT(redMarkPixels(), 20);
+        EXPECT_TRUE(test::gIdentity.icon().isNull());
+        EXPECT_EQ(dialog->captionEdit().text(), QStringLiteral("Смета"));
+        dialog->okButton().click();
+    });
+    EXPECT_EQ(settings->value("application"), QStringLiteral("-1"));
+    EXPECT_EQ(settings->value("caption"), QStringLiteral("Смета"));
+    EXPECT_EQ(settings->value("skin"), QStringLiteral("5"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, AProgramOutsideTheTable,
+                         ::testing::Values(20, -2, INT_MAX, INT_MIN));
 
 TEST_F(SettingsDialogTest, TheIconCoversTheRedMarkWhereItIsOpaque) {
     start(kUndisguised);
@@ -535,23 +547,25 @@ TEST_F(SettingsDialogTest, TheIconCoversTheRedMarkWhereItIsOpaque) {
     });
 }
 
-TEST_F(SettingsDialogTest, EmptyAndVeryLongCaptionsOpenAndSaveWhole) {
-    for (const QString& caption : {QString(), QString(10000, QChar(u'Щ'))}) {
-        SCOPED_TRACE(caption.size());
-        start(settingsFile(9, 1, 3, caption.toUtf8()));
-        whileOpen([&] {
-            EXPECT_EQ(dialog->captionEdit().text(), caption);
-            EXPECT_EQ(test::gIdentity.title(), caption);
-            dialog->okButton().click();
-        });
-        EXPECT_EQ(settings->value("caption"), caption);
-        EXPECT_EQ(settings->value("application"), QStringLiteral("3"));
-        EXPECT_EQ(settings->value("skin"), QStringLiteral("9"));
-        window->disguise().deactivated();
-        expectIdentity(caption, "DREAMWIEVER");
-        TearDown();
-    }
+class ACaption : public SettingsDialogTest, public ::testing::WithParamInterface<int> {};
+
+// Captions of that many characters.
+TEST_P(ACaption, OpensAndSavesWhole) {
+    const QString caption(GetParam(), QChar(u'Щ'));
+    start(settingsFile(9, 1, 3, caption.toUtf8()));
+    whileOpen([&] {
+        EXPECT_EQ(dialog->captionEdit().text(), caption);
+        EXPECT_EQ(test::gIdentity.title(), caption);
+        dialog->okButton().click();
+    });
+    EXPECT_EQ(settings->value("caption"), caption);
+    EXPECT_EQ(settings->value("application"), QStringLiteral("3"));
+    EXPECT_EQ(settings->value("skin"), QStringLiteral("9"));
+    window->disguise().deactivated();
+    expectIdentity(caption, "DREAMWIEVER");
 }
+
+INSTANTIATE_TEST_SUITE_P(EmptyAndVeryLong, ACaption, ::testing::Values(0, 10000));
 
 TEST_F(SettingsDialogTest, WhileTheDialogIsOpenTheEventsOnlyNoteTheMinimising) {
     start(kDisguised);

@@ -3,6 +3,8 @@
 // platform, so that start-up and its error box can be run in-process.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "WindowFixtures.h"
 #include "app/TarvelApplication.h"
 
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     ::testing::InitGoogleTest(&argc, argv);
+    // The same tests on a screen of twice the density, as a run of its own.
+    if (argc > 1 && std::string_view(argv[1]) == "--double-density") {
+        qputenv("QT_SCALE_FACTOR", "2");
+    }
     tarvel::TarvelApplication app(argc, argv, tarvel::test::gIdentity);
     return RUN_ALL_TESTS();
 }
