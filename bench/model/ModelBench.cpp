@@ -13,15 +13,14 @@
 namespace tarvel {
 namespace {
 
-class SilentWindow : public PlayFeedback, public TableSurface {
+// The controller draws through a surface as well: one that shows nothing either.
+class SilentWindow : public SilentFeedback, public TableSurface {
 public:
     void showMessage(std::string_view) override {}
     void drawFrame(PileRef, FrameKind) override {}
-    void startFlash() override {}
-    void paintTable() override {}
+    void setUndoAvailable(bool) override {}
     void paintTable(const GameState&) override {}
     void setTimerActive(bool) override {}
-    void setUndoAvailable(bool) override {}
 };
 
 GameState dealtState(std::uint32_t seed, SilentWindow& window) {

@@ -20,6 +20,17 @@ public:
     virtual void setUndoAvailable(bool available) = 0;
 };
 
+// Feedback that shows nothing, for play that nobody watches: a search looking ahead, a
+// benchmark.
+class SilentFeedback : public PlayFeedback {
+public:
+    void showMessage(std::string_view) override {}
+    void drawFrame(PileRef, FrameKind) override {}
+    void startFlash() override {}
+    void paintTable() override {}
+    void setUndoAvailable(bool) override {}
+};
+
 inline constexpr const char* kTextLoss = "Все попытки исчерпаны. Увы, пасьянс не сошелся.";
 inline constexpr const char* kTextWin = "Пасьянс успешно сошелся";
 

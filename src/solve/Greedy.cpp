@@ -22,7 +22,7 @@ const Step* firstMoveOnto(const std::vector<Step>& moves, std::int32_t group) {
 }  // namespace
 
 bool greedyWins(GameState state) {
-    QuietWindow window;
+    SilentFeedback window;
     std::vector<Step> moves;
     state.selection.group = kNone;
     // Every move takes a card for good onto a foundation or into the store, whose cards only

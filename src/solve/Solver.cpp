@@ -271,7 +271,7 @@ private:
     GameState state_;
     SolveLimits limits_;
     PositionTable& table_;
-    QuietWindow window_;
+    SilentFeedback window_;
     StepOrder order_;
     std::vector<Frame> frames_;
     std::vector<Step> steps_;

@@ -26,16 +26,6 @@ struct Step {
 
 using Line = std::vector<Step>;
 
-// A window that shows nothing: looking ahead is silent.
-class QuietWindow : public PlayFeedback {
-public:
-    void showMessage(std::string_view) override {}
-    void drawFrame(PileRef, FrameKind) override {}
-    void startFlash() override {}
-    void paintTable() override {}
-    void setUndoAvailable(bool) override {}
-};
-
 // The piles that can give a card and those that can take one, in the order moves are listed.
 inline constexpr PileRef kSourcePiles[] = {
     {Inner, 0}, {Inner, 1}, {Inner, 2}, {Inner, 3}, {Outer, 0}, {Outer, 1}, {Outer, 2},
