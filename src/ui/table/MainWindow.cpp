@@ -159,8 +159,8 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
             &MainWindow::applicationStateChanged);
 }
 
-// The dialog draws from this window's card pictures and writes its game's settings: it goes
-// before them.
+// The dialog draws from this window's card pictures and works on its preferences and disguise:
+// it goes before them.
 MainWindow::~MainWindow() {
     delete settingsDialog_;
 }
