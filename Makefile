@@ -1,8 +1,9 @@
 # The two commands of the README: `make run` and `make test`; and `make deb`. The builds are
-# the presets of CMakePresets.json: dev in build/, asan in build-asan/, deb in build-deb/.
+# the presets of CMakePresets.json: dev in build/, asan in build-asan/, deb in build-deb/,
+# windows-check in build-windows-check/.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deb build build-asan test-plain test-asan clean
+.PHONY: run test deb build build-asan test-plain test-asan windows-check clean
 
 # A build made by `make run` leaves the tests out, unless `make test` has configured it.
 run:
@@ -30,6 +31,16 @@ test-plain: build
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
 
+# The layers without Qt and their tests cross-built for Windows and run under Wine, in a Wine
+# prefix of their own, made before the build lists the tests through Wine.
+windows-check: export WINEPREFIX := $(CURDIR)/build-windows-check/wine
+windows-check:
+	@tools/install-deps.sh build windows-check
+	cmake --preset windows-check
+	tools/wine-run.sh wineboot --init
+	cmake --build --preset windows-check -j $(JOBS)
+	ctest --preset windows-check -j $(JOBS)
+
 # tarvel_<version>_<arch>.deb in build-deb/, built as a distribution would: no tests.
 deb:
 	@tools/install-deps.sh build deb
@@ -39,4 +50,4 @@ deb:
 	@ls build-deb/tarvel_*.deb
 
 clean:
-	rm -rf build build-asan build-deb
+	rm -rf build build-asan build-deb build-windows-check

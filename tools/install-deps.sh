@@ -2,7 +2,7 @@
 # Installs the Debian packages that the named uses need, asking apt only for what is missing
 # and saying what it installs. Runs apt as root directly, otherwise through sudo.
 #
-#   tools/install-deps.sh USE...    USE: build, test, bench, deb, fuzz, memcheck
+#   tools/install-deps.sh USE...    USE: build, test, bench, deb, fuzz, memcheck, windows-check
 set -euo pipefail
 
 declare -A needs
@@ -18,10 +18,13 @@ needs[bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 needs[deb]="dpkg-dev fakeroot lintian"
 # Fuzzing sessions (fuzz/README.md): clang with libFuzzer and the sanitizer runtimes.
 needs[fuzz]="clang libclang-rt-14-dev"
+# The layers without Qt cross-built for Windows (MinGW-w64, GoogleTest's sources) and run
+# under Wine.
+needs[windows-check]="g++-mingw-w64-x86-64-posix wine wine64 googletest"
 # The real program under valgrind on a private X server (tests/memcheck/README.md).
 needs[memcheck]="valgrind xvfb xdotool x11-utils"
 
-[ $# -gt 0 ] || { echo "usage: $0 USE... (build, test, bench, deb, fuzz, memcheck)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 USE... (build, test, bench, deb, fuzz, memcheck, windows-check)" >&2; exit 2; }
 wanted=()
 for use in "$@"; do
   [ -n "${needs[$use]:-}" ] || { echo "unknown use: $use" >&2; exit 2; }

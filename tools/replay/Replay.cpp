@@ -251,16 +251,17 @@ int runReplay(std::istream& script, std::ostream& out, std::ostream& err) {
 }
 
 int runReplayFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    // A folder opens like an empty file on Linux and not at all on Windows, which then says
+    // only that access was denied: it is told apart first, the same everywhere.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        err << "cannot read " << path << ": " << std::strerror(EISDIR) << '\n';
+        return 2;
+    }
     std::ifstream script(path);
     const int openError = errno;
     if (!script) {
         err << "cannot read " << path << ": " << std::strerror(openError) << '\n';
-        return 2;
-    }
-    // A folder opens like a file here and then reads as empty.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        err << "cannot read " << path << ": " << std::strerror(EISDIR) << '\n';
         return 2;
     }
     return runReplay(script, out, err);
