@@ -31,7 +31,8 @@ test-plain: build
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
 
-# The layers without Qt and their tests cross-built for Windows and run under Wine, in a Wine
+# The layers without Qt and their tests cross-built for Windows (linked statically, so that
+# they need no MinGW runtime DLLs beside them) and run under Wine, in a Wine
 # prefix of their own, made before the build lists the tests through Wine.
 windows-check: export WINEPREFIX := $(CURDIR)/build-windows-check/wine
 windows-check:

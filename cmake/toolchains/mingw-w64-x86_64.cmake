@@ -13,9 +13,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Each program carries the compiler's runtime (libstdc++, libgcc, winpthread) in itself, so it
-# runs without DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
 # Tests and test discovery run the programs through Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../tools/wine-run.sh)
