@@ -98,7 +98,7 @@ void BM_RandomGameOfClicks(benchmark::State& bench) {
                                      ? hitTable[static_cast<std::size_t>(aim)].origin
                                      : kDeckOrigin;
             controller.pointerReleased(pick(9) < 8 ? MouseButton::Left : MouseButton::Right,
-                                   origin.x + 1 + pick(69), origin.y + 1 + pick(94));
+                                       origin.x + 1 + pick(69), origin.y + 1 + pick(94));
             ++clicks;
         }
     }

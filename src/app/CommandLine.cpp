@@ -3,7 +3,6 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -13,7 +12,6 @@ namespace tarvel {
 
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
                                                    QtOptions qtOptions) {
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Tarvel, a patience game for two packs played with the mouse. Its texts are in Russian;\n"

@@ -42,12 +42,12 @@ constexpr std::int32_t kNothingCarriedOver = -1;
 constexpr const char* kTextMigration =
     "На вашем компьютере уже запускалась более ранняя версия пасьянса.\n"
     "Все настройки будут автоматически перенесены в новую версию.";
-constexpr const char* kTextFirstRun =
-    "Игра ''Тарвель v" TARVEL_VERSION "'' запущена на вашем компьютере впервые.\n"
-    "Спасибо, что хоть вообще ее запустили.\n"
-    "\n"
-    "С уважением, разработчики «Тарвеля»\n"
-    "Ombrelux, 2026";
+constexpr const char* kTextFirstRun = "Игра ''Тарвель v" TARVEL_VERSION
+                                      "'' запущена на вашем компьютере впервые.\n"
+                                      "Спасибо, что хоть вообще ее запустили.\n"
+                                      "\n"
+                                      "С уважением, разработчики «Тарвеля»\n"
+                                      "Ombrelux, 2026";
 
 constexpr const char* kSkin = "skin";
 constexpr const char* kSecurity = "security";
@@ -284,10 +284,11 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
     // All four in one write: a first run either leaves a complete key or none, never a key
     // missing values that would stop every later start. Failing, the first value is the one
     // that could not be written.
-    if (!writeValues(currentFile, {{kSkin, integerText(preferences.skin)},
-                                   {kApplication, integerText(preferences.disguiseProgram)},
-                                   {kSecurity, integerText(preferences.disguiseEnabled ? 1 : 0)},
-                                   {kCaption, QString::fromStdString(preferences.disguiseCaption)}})) {
+    if (!writeValues(currentFile,
+                     {{kSkin, integerText(preferences.skin)},
+                      {kApplication, integerText(preferences.disguiseProgram)},
+                      {kSecurity, integerText(preferences.disguiseEnabled ? 1 : 0)},
+                      {kCaption, QString::fromStdString(preferences.disguiseCaption)}})) {
         throw RegistryError(failedToSet(kSkin));
     }
     if (removeOldKeyAfterFirstRun) {

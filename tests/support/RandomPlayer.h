@@ -34,9 +34,9 @@ public:
         }
         const int button = pick(0, 9);
         controller.pointerReleased(button < 6   ? MouseButton::Left
-                               : button < 8 ? MouseButton::Middle
-                                            : MouseButton::Right,
-                               x, y);
+                                   : button < 8 ? MouseButton::Middle
+                                                : MouseButton::Right,
+                                   x, y);
     }
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }

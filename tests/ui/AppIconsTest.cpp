@@ -42,8 +42,7 @@ TEST(AppIcons, EveryNamedIconLoadsAndPaintsAtItsDeclaredSize) {
         const QIcon icon = loadIcon(name);
         ASSERT_FALSE(icon.isNull());
         const QSize declared = iconNaturalSize(name);
-        EXPECT_EQ(QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name)).defaultSize(),
-                  declared);
+        EXPECT_EQ(QSvgRenderer(QStringLiteral(":/icons/%1.svg").arg(name)).defaultSize(), declared);
         // more than a speck: at least a quarter of the icon is drawn
         const int size = declared.width();
         EXPECT_GT(paintedPixels(icon, size), size * size / 4);

@@ -50,7 +50,6 @@ const QString kExplanation = QStringLiteral(
     "\"Тарвеля\" на панели задач замаскируется под другое приложение. Полезно во время игры "
     "на рабочем месте :)");
 
-
 template <class Widget>
 Widget* place(Widget* widget, const char* name, QRect geometry) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -73,9 +72,9 @@ QWidget* firstKeyReceiver() {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(Preferences& preferences, CardImages& images,
-                               AppIdentity& identity, TaskbarDisguise& disguise,
-                               std::function<void()> repaintTable, QWidget* parent)
+SettingsDialog::SettingsDialog(Preferences& preferences, CardImages& images, AppIdentity& identity,
+                               TaskbarDisguise& disguise, std::function<void()> repaintTable,
+                               QWidget* parent)
     : QDialog(parent),
       preferences_(preferences),
       images_(images),
@@ -117,12 +116,12 @@ void SettingsDialog::buildCardBacksTab() {
     backsTab->setObjectName(QStringLiteral("backsTab"));
     tabs_->addTab(backsTab, QStringLiteral("Рубашки карт"));
     auto* backsGroup = place(new QGroupBox(QStringLiteral("Выбор рубашки карт"), backsTab),
-                            "backsGroup", {0, 0, 353, 188});
+                             "backsGroup", {0, 0, 353, 188});
 
     auto* previewPanel = place(new QWidget(backsGroup), "previewPanel", {144, 40, 201, 137});
     setBackground(previewPanel, kTableGreen);
     backPreview_ = place(new CardPictureBox(images_, previewPanel), "backPreview",
-                        {66, 23, CardImages::kWidth, CardImages::kHeight});
+                         {66, 23, CardImages::kWidth, CardImages::kHeight});
 
     backList_ = place(new PickList(backsGroup), "backList", {8, 16, 129, 161});
     for (const char* name : kCardBackNames) {
@@ -132,8 +131,8 @@ void SettingsDialog::buildCardBacksTab() {
     connect(backList_, &PickList::picked, this, &SettingsDialog::backPicked);
     connect(backList_, &QListWidget::itemDoubleClicked, this, &SettingsDialog::backDoubleClicked);
 
-    auto* previewTitle = place(new QLabel(QStringLiteral("Предв. просмотр"), backsGroup), "previewTitle",
-                         {144, 16, 201, 17});
+    auto* previewTitle = place(new QLabel(QStringLiteral("Предв. просмотр"), backsGroup),
+                               "previewTitle", {144, 16, 201, 17});
     previewTitle->setAlignment(Qt::AlignCenter);
     previewTitle->setFont(dialogFont(true, 13));
     setBackground(previewTitle, kNavy);
@@ -144,23 +143,26 @@ void SettingsDialog::buildDisguiseTab() {
     auto* disguiseTab = new QWidget;
     disguiseTab->setObjectName(QStringLiteral("disguiseTab"));
     tabs_->addTab(disguiseTab, QStringLiteral("Защита от начальства :-)"));
-    auto* disguiseGroup = place(new QGroupBox(QStringLiteral("Параметры защиты"), disguiseTab), "disguiseGroup",
-                            {0, 0, 353, 185});
+    auto* disguiseGroup = place(new QGroupBox(QStringLiteral("Параметры защиты"), disguiseTab),
+                                "disguiseGroup", {0, 0, 353, 185});
 
     // The red "Х" (a Cyrillic Ha) lies under the icon and shows wherever the icon does not.
-    auto* noIconMark = place(new QLabel(QStringLiteral("Х"), disguiseGroup), "noIconMark", {238, 120, 13, 20});
+    auto* noIconMark =
+        place(new QLabel(QStringLiteral("Х"), disguiseGroup), "noIconMark", {238, 120, 13, 20});
     noIconMark->setFont(dialogFont(true, 16));
     setTextColour(noIconMark, kRed);
     iconPreview_ = place(new IconBox(disguiseGroup), "iconPreview", {229, 113, 32, 32});
 
-    auto* explanation = place(new QLabel(kExplanation, disguiseGroup), "explanation", {6, 16, 341, 52});
+    auto* explanation =
+        place(new QLabel(kExplanation, disguiseGroup), "explanation", {6, 16, 341, 52});
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(new QLabel(QStringLiteral("Маскироваться под:"), disguiseGroup), "programLabel", {8, 95, 104, 13});
+    place(new QLabel(QStringLiteral("Маскироваться под:"), disguiseGroup), "programLabel",
+          {8, 95, 104, 13});
     place(new QLabel(QStringLiteral("Иконка:"), disguiseGroup), "iconLabel", {225, 96, 41, 13});
     place(new BevelLine(disguiseGroup), "separator", {8, 90, 337, 3});
-    place(new QLabel(QStringLiteral("Текст на кнопке в панели задач:"), disguiseGroup), "captionLabel",
-          {8, 139, 167, 13});
+    place(new QLabel(QStringLiteral("Текст на кнопке в панели задач:"), disguiseGroup),
+          "captionLabel", {8, 139, 167, 13});
 
     disguiseCheck_ = place(new QCheckBox(QStringLiteral("включить защиту"), disguiseGroup),
                            "disguiseCheck", {8, 69, 121, 17});
@@ -169,8 +171,7 @@ void SettingsDialog::buildDisguiseTab() {
         programBox_->addItem(QString::fromUtf8(program.listText));
     }
     programBox_->setEnabled(false);
-    captionEdit_ =
-        place(new QLineEdit(disguiseGroup), "captionEdit", {8, 156, 337, 21});
+    captionEdit_ = place(new QLineEdit(disguiseGroup), "captionEdit", {8, 156, 337, 21});
     captionEdit_->setEnabled(false);
 
     connect(disguiseCheck_, &QCheckBox::toggled, this, &SettingsDialog::disguiseToggled);
@@ -180,7 +181,7 @@ void SettingsDialog::buildDisguiseTab() {
 
 void SettingsDialog::buildButtons() {
     okButton_ = place(new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("&OK"), this),
-                   "okButton", {8, 232, 81, 25});
+                      "okButton", {8, 232, 81, 25});
     okButton_->setDefault(true);
     cancelButton_ =
         place(new QPushButton(buttonGlyph(ButtonGlyph::Cancel), QStringLiteral("От&мена"), this),
@@ -277,7 +278,9 @@ void SettingsDialog::showProgram(std::int32_t index) {
 void SettingsDialog::takeSettings() {
     backList_->select(isBack(preferences_.skin) ? preferences_.skin - 1 : -1);
     backPicked();
-    programBox_->select(preferences_.disguiseProgram == kOwnIdentity ? kOfferedProgram : preferences_.disguiseProgram);
+    programBox_->select(preferences_.disguiseProgram == kOwnIdentity
+                            ? kOfferedProgram
+                            : preferences_.disguiseProgram);
     disguiseCheck_->setChecked(preferences_.disguiseEnabled);
     showProgram(preferences_.disguiseProgram);
     captionEdit_->setText(QString::fromStdString(preferences_.disguiseCaption));

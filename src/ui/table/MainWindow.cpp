@@ -166,8 +166,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createSettingsDialog() {
-    settingsDialog_ = new SettingsDialog(preferences_, cardImages_, identity_, disguise_,
-                                         [this] { controller_.paintTable(); }, this);
+    settingsDialog_ = new SettingsDialog(
+        preferences_, cardImages_, identity_, disguise_, [this] { controller_.paintTable(); },
+        this);
     disguise_.followEvents();
 }
 
@@ -226,15 +227,15 @@ void MainWindow::buildCounters() {
 
 void MainWindow::buildMenu() {
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Игра"));
-    newGameAction_ = gameMenu->addAction(QStringLiteral("&Новая игра"), this,
-                                         [this] { controller_.newGame(); });
+    newGameAction_ =
+        gameMenu->addAction(QStringLiteral("&Новая игра"), this, [this] { controller_.newGame(); });
     newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     gameMenu->addSeparator();
     exitAction_ = gameMenu->addAction(QStringLiteral("В&ыход"), qApp, &QCoreApplication::quit);
     exitAction_->setShortcut(QKeySequence(Qt::Key_F10));
 
-    undoAction_ = menuBar()->addAction(QStringLiteral("От&менить ход"), this,
-                                       [this] { controller_.undo(); });
+    undoAction_ =
+        menuBar()->addAction(QStringLiteral("От&менить ход"), this, [this] { controller_.undo(); });
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction_->setEnabled(false);
     settingsAction_ =
