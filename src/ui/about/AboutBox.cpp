@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -17,6 +16,7 @@
 #include "ui/art/ButtonGlyphs.h"
 #include "ui/art/Colours.h"
 #include "ui/art/Fonts.h"
+#include "ui/art/VectorArt.h"
 #include "ui/art/WidgetLook.h"
 
 namespace tarvel {
@@ -83,21 +83,22 @@ void placeLabel(QLabel* label, const QRect& given) {
 
 }  // namespace
 
-// A picture drawn from its SVG source at every paint, so it is as sharp as the screen it is
+// A picture drawn from its vector art at every paint, so it is as sharp as the screen it is
 // on, whatever its pixel ratio.
-class SvgPicture : public QWidget {
+class ArtPicture : public QWidget {
 public:
-    SvgPicture(const QString& source, QWidget* parent) : QWidget(parent), renderer_(source) {}
+    ArtPicture(const QString& name, QWidget* parent)
+        : QWidget(parent), art_(VectorArt::named(name)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer_.render(&painter, QRectF(rect()));
+        art_.render(painter, QRectF(rect()));
     }
 
 private:
-    QSvgRenderer renderer_;
+    VectorArt art_;
 };
 
 void openWithDesktop(const QUrl& link) {
@@ -115,10 +116,10 @@ AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
     setFixedSize(kClientSize);
     setBackground(this, palette().color(QPalette::Button));
 
-    portrait_ = new SvgPicture(QStringLiteral(":/about/portrait.svg"), this);
+    portrait_ = new ArtPicture(QStringLiteral(":/about/portrait"), this);
     portrait_->setObjectName(QStringLiteral("portrait"));
     portrait_->setGeometry(5, 5, 80, 310);
-    logo_ = new SvgPicture(QStringLiteral(":/about/logo.svg"), this);
+    logo_ = new ArtPicture(QStringLiteral(":/about/logo"), this);
     logo_->setObjectName(QStringLiteral("logo"));
     logo_->setGeometry(148, 8, 140, 50);
 

@@ -18,7 +18,7 @@ namespace tarvel {
 using LinkOpener = std::function<void(const QUrl&)>;
 void openWithDesktop(const QUrl& link);
 
-class SvgPicture;
+class ArtPicture;
 
 // A fresh box for each opening, deleted once it is closed, whichever way.
 class AboutBox : public QDialog {
@@ -42,8 +42,8 @@ private:
     void openMail();
 
     LinkOpener opener_;
-    SvgPicture* portrait_ = nullptr;
-    SvgPicture* logo_ = nullptr;
+    ArtPicture* portrait_ = nullptr;
+    ArtPicture* logo_ = nullptr;
     QTextEdit* credits_ = nullptr;
     QLabel* mailCaption_ = nullptr;
     QLabel* mailLink_ = nullptr;

@@ -2,14 +2,13 @@
 // Icon lookup over the compiled-in resources.
 #include "ui/art/AppIcons.h"
 
-#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 #include <utility>
 
+#include "ui/art/VectorArt.h"
 #include "ui/desktop/DisguiseProgram.h"
 
 namespace tarvel {
@@ -35,7 +34,7 @@ QHash<QString, QIcon>& loadedIcons() {
 }
 
 QString iconPath(const QString& name) {
-    return QStringLiteral(":/icons/%1.svg").arg(name);
+    return QStringLiteral(":/icons/") + name;
 }
 
 }  // namespace
@@ -51,8 +50,7 @@ QIcon loadIcon(const QString& name) {
     if (found != loaded.constEnd()) {
         return *found;
     }
-    const QString path = iconPath(name);
-    const QIcon icon = QFile::exists(path) ? QIcon(path) : QIcon();
+    const QIcon icon = vectorIcon(iconPath(name));
     loaded.insert(name, icon);
     return icon;
 }
@@ -67,15 +65,18 @@ QSize iconNaturalSize(const QString& name) {
 // The sizes Qt's X11 window icon takes of an icon that has no sizes of its own.
 std::vector<QImage> renderIcon(const QString& name) {
     std::vector<QImage> renderings;
-    QSvgRenderer renderer(iconPath(name));
-    if (!iconNames().contains(name) || !renderer.isValid()) {
+    if (!iconNames().contains(name)) {
+        return renderings;
+    }
+    const VectorArt art = VectorArt::named(iconPath(name));
+    if (!art.isValid()) {
         return renderings;
     }
     for (const int size : {16, 32, 64, 128}) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        renderer.render(&painter);
+        art.render(painter, QRectF(0, 0, size, size));
         painter.end();
         renderings.push_back(std::move(image));
     }

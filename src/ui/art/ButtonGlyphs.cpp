@@ -2,19 +2,19 @@
 // The button pictures, from the compiled-in resources.
 #include "ui/art/ButtonGlyphs.h"
 
+#include "ui/art/VectorArt.h"
+
 namespace tarvel {
 
 QIcon buttonGlyph(ButtonGlyph glyph) {
     switch (glyph) {
         case ButtonGlyph::Ok:
-            return QIcon(QStringLiteral(":/buttons/ok.svg"));
+            return vectorIcon(QStringLiteral(":/buttons/ok"));
         case ButtonGlyph::Cancel:
-            return QIcon(QStringLiteral(":/buttons/cancel.svg"));
-        case ButtonGlyph::Help: {
-            QIcon icon(QStringLiteral(":/buttons/help.svg"));
-            icon.addFile(QStringLiteral(":/buttons/help-disabled.svg"), {}, QIcon::Disabled);
-            return icon;
-        }
+            return vectorIcon(QStringLiteral(":/buttons/cancel"));
+        case ButtonGlyph::Help:
+            return vectorIcon(QStringLiteral(":/buttons/help"),
+                              QStringLiteral(":/buttons/help-disabled"));
     }
     return {};
 }

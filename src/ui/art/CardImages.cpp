@@ -7,13 +7,13 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
 
 #include "ui/art/Colours.h"
 #include "ui/art/PictureNumbers.h"
+#include "ui/art/VectorArt.h"
 
 namespace tarvel {
 
@@ -45,14 +45,15 @@ QImage CardImages::renderImage(std::int32_t picture, qreal ratio) {
     // table green underneath is what a stray transparent pixel would show anyway.
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(kTableGreen);
-    QSvgRenderer renderer(QStringLiteral(":/cards/%1.svg").arg(picture, 2, 10, QLatin1Char('0')));
-    if (renderer.isValid()) {
+    const VectorArt art =
+        VectorArt::named(QStringLiteral(":/cards/%1").arg(picture, 2, 10, QLatin1Char('0')));
+    if (art.isValid()) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         // Scaled here rather than through the image's pixel ratio, which a painter leaves
         // aside below 1: the help draws the cards smaller than on the table.
         painter.scale(ratio, ratio);
-        renderer.render(&painter, QRectF(0, 0, kWidth, kHeight));
+        art.render(painter, QRectF(0, 0, kWidth, kHeight));
     }
     image.setDevicePixelRatio(ratio);
     return image;
