@@ -20,8 +20,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The key as the game names it in its messages; on Linux it is the file
-// $XDG_CONFIG_HOME/Ombrelux/Tarvel1.2.conf.
+// The key as the game names it in its messages: on Windows the registry key of that path under
+// HKEY_CURRENT_USER, elsewhere the file $XDG_CONFIG_HOME/Ombrelux/Tarvel1.2.conf.
 inline constexpr const char* kSettingsKeyPath = "SOFTWARE\\Ombrelux\\Tarvel1.2";
 inline constexpr const char* kSettingsOrganisation = "Ombrelux";
 inline constexpr const char* kSettingsApplication = "Tarvel1.2";
@@ -35,9 +35,10 @@ inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 void loadSettings(Preferences& preferences, MessageSink& messages);
 
 // The settings dialog's OK: stores the values into their fields in the order skin, security,
-// application, caption, writing all four to the key in one go after skin is stored. A failed
-// write throws RegistryError for skin, leaves the key as it was and the later fields at
-// their old values.
+// application, caption, writing all four to the key after skin is stored. A failed write
+// throws RegistryError and leaves the later fields at their old values. The ini file takes the
+// four in one write, so a failure there is skin's and leaves the key as it was; the registry
+// takes them one by one in that order, and a failure is that of the value that failed.
 void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnabled,
                   std::int32_t disguiseProgram, const std::string& caption);
 
