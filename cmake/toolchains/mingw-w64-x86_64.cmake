@@ -15,3 +15,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Tests and test discovery run the programs through Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../tools/wine-run.sh)
+
+# Qt built for Windows by tools/windows/build-qt.sh, its prefix in TARVEL_WINDOWS_QT: found
+# among the Windows libraries, its build tools (moc, rcc) taken from the host's own Qt of the
+# same version.
+set(TARVEL_WINDOWS_QT "" CACHE PATH "Prefix of the Qt built for Windows (none: no Qt)")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TARVEL_WINDOWS_QT)
+if(TARVEL_WINDOWS_QT)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${TARVEL_WINDOWS_QT})
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()

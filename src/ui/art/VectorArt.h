@@ -47,7 +47,9 @@ public:
     void render(QPainter& painter, const QRectF& bounds) const;
 
 private:
+#if TARVEL_SVG_ART
     std::unique_ptr<QSvgRenderer> svg_;
+#endif
     QPicture recording_;
     QSize canvas_;
 };
