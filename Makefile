@@ -1,9 +1,9 @@
 # The two commands of the README: `make run` and `make test`; and `make deb`. The builds are
 # the presets of CMakePresets.json: dev in build/, asan in build-asan/, deb in build-deb/,
-# windows-check in build-windows-check/.
+# windows-check in build-windows-check/, windows in build-windows/.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deb build build-asan test-plain test-asan windows-check clean
+.PHONY: run test deb build build-asan test-plain test-asan windows-check windows clean
 
 # A build made by `make run` leaves the tests out, unless `make test` has configured it.
 run:
@@ -42,6 +42,23 @@ windows-check:
 	cmake --build --preset windows-check -j $(JOBS)
 	ctest --preset windows-check -j $(JOBS)
 
+# The whole game for Windows: Qt built for Windows once into WINDOWS_CACHE, the host tools
+# that record the art and render the icon, the game, its tools and tests cross-built, the zip
+# and the installer in build-windows/, and the tests run under Wine.
+WINDOWS_CACHE ?= $(HOME)/.cache/tarvel-windows
+windows: export WINEPREFIX := $(CURDIR)/build-windows/wine
+windows:
+	@tools/install-deps.sh build windows
+	tools/windows/qt.sh $(WINDOWS_CACHE)
+	cmake --preset windows-host-tools
+	cmake --build --preset windows-host-tools -j $(JOBS)
+	cmake --preset windows -DTARVEL_WINDOWS_QT=$(WINDOWS_CACHE)/qt6-win64
+	tools/wine-run.sh wineboot --init
+	cmake --build --preset windows -j $(JOBS)
+	cmake --build --preset windows --target windows_packages
+	ctest --preset windows -j $(JOBS)
+	@ls -l build-windows/tarvel-*-win64.zip build-windows/tarvel-*-setup.exe
+
 # tarvel_<version>_<arch>.deb in build-deb/, built as a distribution would: no tests.
 deb:
 	@tools/install-deps.sh build deb
@@ -51,4 +68,4 @@ deb:
 	@ls build-deb/tarvel_*.deb
 
 clean:
-	rm -rf build build-asan build-deb build-windows-check
+	rm -rf build build-asan build-deb build-windows-check build-windows build-windows-host-tools

@@ -2,7 +2,8 @@
 # Installs the Debian packages that the named uses need, asking apt only for what is missing
 # and saying what it installs. Runs apt as root directly, otherwise through sudo.
 #
-#   tools/install-deps.sh USE...    USE: build, test, bench, deb, fuzz, memcheck, windows-check
+#   tools/install-deps.sh USE...    USE: build, test, bench, deb, fuzz, memcheck, windows-check,
+#                                   windows
 set -euo pipefail
 
 declare -A needs
@@ -21,10 +22,15 @@ needs[fuzz]="clang libclang-rt-14-dev"
 # The layers without Qt cross-built for Windows (MinGW-w64, GoogleTest's sources) and run
 # under Wine.
 needs[windows-check]="g++-mingw-w64-x86-64-posix wine wine64 googletest"
+# The whole game for Windows: Qt built from Debian's sources (dpkg-dev unpacks them), the
+# MinGW resource compiler, icotool for the program's icon, NSIS for the installer, and Wine's own
+# fonts for the game under Wine.
+needs[windows]="g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64
+  fonts-wine googletest dpkg-dev xz-utils icoutils nsis unzip xvfb openbox xdotool x11-utils"
 # The real program under valgrind on a private X server (tests/memcheck/README.md).
 needs[memcheck]="valgrind xvfb xdotool x11-utils"
 
-[ $# -gt 0 ] || { echo "usage: $0 USE... (build, test, bench, deb, fuzz, memcheck, windows-check)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 USE... (build, test, bench, deb, fuzz, memcheck, windows-check, windows)" >&2; exit 2; }
 wanted=()
 for use in "$@"; do
   [ -n "${needs[$use]:-}" ] || { echo "unknown use: $use" >&2; exit 2; }

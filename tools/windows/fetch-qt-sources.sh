@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fetches Debian's sources of the Qt the game builds against (qt6-base, qt6-svg) into DIR, with
+# Fetches Debian's source of the Qt the game builds against (qt6-base) into DIR, with
 # apt-get source through a private apt configuration: the source entries of the same mirror and
 # suites as the machine's own entries, its lists in DIR; the machine's apt setup stays as it is.
 #
@@ -28,7 +28,8 @@ apt-get "${apt_private[@]}" update -qq
 cd "$dir/src"
 # The same source versions as the host's Qt, whose tools the Windows build runs.
 failed=()
-for pair in qt6-base:libqt6core6 qt6-svg:libqt6svg6; do
+# Qt's SVG module is not needed: the Windows build carries its art as recordings.
+for pair in qt6-base:libqt6core6; do
   package=${pair%%:*}
   version=$(dpkg-query -W -f='${source:Version}' "${pair#*:}" 2>/dev/null || true)
   ls -d "$package"-*/ >/dev/null 2>&1 && continue
