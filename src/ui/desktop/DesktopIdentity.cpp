@@ -27,6 +27,12 @@ void DesktopIdentity::showOwnIcon(const QIcon& icon) {
     window_.setWindowIcon(icon);
     shownIconKey_ = icon.cacheKey();
     iconShown_ = true;
+#ifdef Q_OS_WIN
+    if (!taskbarButton_) {
+        taskbarButton_ = std::make_unique<TaskbarButtonOwner>(window_);
+    }
+    taskbarButton_->show(caption_, icon);
+#endif
 }
 
 void DesktopIdentity::start() {
@@ -37,8 +43,15 @@ void DesktopIdentity::start() {
 }
 
 bool DesktopIdentity::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange && started_) {
-        reflect();
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+#ifdef Q_OS_WIN
+        if (taskbarButton_) {
+            taskbarButton_->follow(window_.isMinimized());
+        }
+#endif
+        if (started_) {
+            reflect();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -53,6 +66,11 @@ void DesktopIdentity::reflect() {
         iconShown_ = true;
     }
     window_.setWindowTitle(window_.isMinimized() ? identity_.title() : caption_);
+#ifdef Q_OS_WIN
+    if (taskbarButton_) {
+        taskbarButton_->show(identity_.title(), identity_.icon());
+    }
+#endif
     sendToDisplay();
 }
 

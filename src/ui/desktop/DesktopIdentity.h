@@ -5,6 +5,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+#ifdef Q_OS_WIN
+#include "ui/desktop/WindowsTaskbar.h"
+#endif
+
 class QWidget;
 
 namespace tarvel {
@@ -26,6 +32,9 @@ inline const QString kDesktopFileName = QStringLiteral("org.example.ombrelux.Tar
 //  - Wayland has no icon name and, for a client of this Qt, no icon of its own: the desktop
 //    entry gives the icon, and the title follows the minimised rule above, as far as the
 //    compositor lets the program know that it is minimised.
+//  - Windows labels a button with a window's own text and icon: an application-level window
+//    owns the button and the main window (see TaskbarButtonOwner). Until start() the button
+//    shows the main window's caption and own icon, as a Linux taskbar does.
 class DesktopIdentity : public QObject {
 public:
     // Gives the window its own caption at once; the application's identity shows from
@@ -54,6 +63,9 @@ private:
     bool started_ = false;
     bool iconShown_ = false;
     qint64 shownIconKey_ = 0;
+#ifdef Q_OS_WIN
+    std::unique_ptr<TaskbarButtonOwner> taskbarButton_;
+#endif
 };
 
 }  // namespace tarvel
