@@ -40,6 +40,11 @@ function(tarvel_add_program name)
     if(arg_OUTPUT)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${arg_OUTPUT})
     endif()
+    # A Windows build with Qt runs its programs under Wine while it builds (the tests are
+    # listed that way): the libraries they load must be in place first.
+    if(WIN32 AND TARVEL_GUI)
+        add_dependencies(${name} windows_runtime)
+    endif()
 endfunction()
 
 # The help file (TARVEL_HELP_FILE) is not compiled in: it lies beside the program, where the
