@@ -5,6 +5,11 @@
 //   settings-probe save SKIN on|off PROGRAM  the settings dialog's OK; the caption on stdin
 //   settings-probe access KEY read|full     who may do what with KEY under HKEY_CURRENT_USER:
 //                                           everyone may read it only, or do anything
+//   settings-probe bytes KEY NAME           the value NAME of KEY as it is stored: its type
+//                                           number and its bytes in hex, as the registry
+//                                           gives them, the store not asked
+//   settings-probe hold FILE                waits until FILE is gone: Wine's server, and what
+//                                           lives in it only, stays up meanwhile
 //   settings-probe volatile KEY             KEY made anew as a key that lives in memory only,
 //                                           under which no lasting key can be made
 // Output: "message <text>" per message shown, "error <text>" for a RegistryError, then the
@@ -132,6 +137,45 @@ int setAccess(const std::string& path, const std::string& access) {
     return 0;
 }
 
+int printBytes(const std::string& path, const std::string& name) {
+    const std::wstring widePath(path.begin(), path.end());
+    const std::wstring wideName(name.begin(), name.end());
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, widePath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        std::cerr << "cannot open " << path << '\n';
+        return 2;
+    }
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    std::string bytes;
+    LSTATUS status = RegQueryValueExW(key, wideName.c_str(), nullptr, &type, nullptr, &size);
+    if (status == ERROR_SUCCESS) {
+        bytes.resize(size);
+        status = RegQueryValueExW(key, wideName.c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(bytes.data()), &size);
+    }
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS) {
+        std::cerr << "cannot read " << name << " in " << path << '\n';
+        return 2;
+    }
+    std::cout << type << ' ';
+    for (const char byte : bytes.substr(0, size)) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+        std::cout << hex;
+    }
+    std::cout << '\n';
+    return 0;
+}
+
+int hold(const std::string& path) {
+    while (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        Sleep(100);
+    }
+    return 0;
+}
+
 int makeVolatile(const std::string& path) {
     const std::wstring widePath(path.begin(), path.end());
     HKEY key = nullptr;
@@ -165,10 +209,16 @@ int main(int argc, char** argv) {
     if (command == "access" && argc == 4) {
         return setAccess(argv[2], argv[3]);
     }
+    if (command == "bytes" && argc == 4) {
+        return printBytes(argv[2], argv[3]);
+    }
+    if (command == "hold" && argc == 3) {
+        return hold(argv[2]);
+    }
     if (command == "volatile" && argc == 3) {
         return makeVolatile(argv[2]);
     }
     std::cerr << "usage: settings-probe load | save SKIN on|off PROGRAM | access KEY read|full | "
-                 "volatile KEY\n";
+                 "bytes KEY NAME | hold FILE | volatile KEY\n";
     return 2;
 }

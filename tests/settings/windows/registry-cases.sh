@@ -125,8 +125,21 @@ expect_values() {
     expect "the values of $key" "$(lines "$@" | sort)" "$(values "$key")"
 }
 
+# Text as the registry stores a REG_SZ: UTF-16, its bytes in hex.
+utf16() {
+    printf '%s' "$1" | iconv -t UTF-16LE | od -An -v -tx1 | tr -d ' \n'
+}
+
+# The value NAME of the game's key as it is stored: its type number and bytes.
+stored() {
+    wine_quiet "$probeProgram" bytes "${current#HKCU\\}" "$1"
+}
+
+# The caption as reg export shows it, and as it is stored: a REG_SZ (type 1) with its
+# terminating zero.
 expect_caption() {
     expect "the caption as reg export shows it" "$1" "$(exported "$current" caption)"
+    expect "the caption's bytes" "1 $(utf16 "$1")0000" "$(stored caption)"
 }
 
 expect_absent() {
@@ -275,6 +288,16 @@ case_HugeCaption() {
     expect_load 'skin 3' 'security 1' 'application 4' "caption $huge"
 }
 
+# Stored whole, read up to the zero, as any C string the caption ends up in.
+case_CaptionEndsAtItsFirstZero() {
+    clean
+    expect "what the settings dialog's OK holds" \
+        "$(lines 'skin 3' 'security 1' 'application 4' 'caption before\x00after')" \
+        "$(printf 'before\0after' | probe save 3 on 4)"
+    expect "the caption's bytes" "1 $(utf16 before)0000$(utf16 after)0000" "$(stored caption)"
+    expect_load 'skin 3' 'security 1' 'application 4' 'caption before'
+}
+
 # ---- Keys that cannot be written ----
 
 case_SaveIntoReadOnlyKey() {
@@ -290,8 +313,7 @@ case_SaveIntoReadOnlyKey() {
 
 # A first run that cannot make its key keeps version 1.0's key for the next start. Wine lets a
 # key be made under a maker key that only may be read, but never a lasting key under one that
-# lives in memory only. That one lasts as long as Wine's server, which stays while the case
-# runs its programs one after the other.
+# lives in memory only.
 case_FirstRunCannotMakeTheKey() {
     clean
     put "$old" skin REG_DWORD 7
@@ -320,7 +342,14 @@ readonly wine=$1 probeProgram=$2
 export WINEPREFIX=${WINEPREFIX:-$3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Wine's server holds the access rights of a key and the keys that live in memory only, and it
+# ends a few seconds after its last program: one waiting for a file to go keeps it for the case.
+touch "$work/hold"
+wine_quiet "$probeProgram" hold "Z:${work//\//\\}\\hold" </dev/null >/dev/null 2>&1 &
+holder=$!
 "case_$4"
+rm "$work/hold"
+wait "$holder"
 if ((failures > 0)); then
     echo "$4: $failures checks failed" >&2
     exit 1
