@@ -57,7 +57,7 @@ play() {  # play SECURITY: one game with the disguise on (1) or off (0)
   wine reg add "$key" /v security /t REG_DWORD /d "$1" /f >/dev/null
   wine reg add "$key" /v caption /t REG_SZ /d "$caption" /f >/dev/null
   wine "$game" >/dev/null 2>&1 &
-  local pid=$! main
+  local pid=$! main seen
   main=$(window_named "версия 1.2") || { fail "no main window"; wineserver -k; return; }
   xdotool windowactivate --sync "$main" 2>/dev/null
   sleep 1
@@ -65,18 +65,24 @@ play() {  # play SECURITY: one game with the disguise on (1) or off (0)
   expect "active" shown "$app_title" "$own_icon"
   [ "$1" = 1 ] && { away_text=$caption; away_icon=other; } || { away_text=$app_title; away_icon=$own_icon; }
 
-  wine "$probe" away 4 &
-  sleep 2
-  seen=$(state)
+  # Another program takes the activation for a while; Wine may take a moment to start it.
+  wine "$probe" away 6 &
+  local away=$!
   if [ "$1" = 1 ]; then
+    for _ in $(seq 40); do
+      seen=$(state)
+      [ "${seen%|*}" = "shown $caption" ] && [ "${seen#*|}" != "$own_icon" ] && break
+      sleep 0.2
+    done
     [ "${seen%|*}" = "shown $caption" ] && [ "${seen#*|}" != "$own_icon" ] &&
       echo "inactive: $seen" || fail "inactive, disguised: saw '$seen'"
     disguise_icon=${seen#*|}
   else
+    sleep 3
     expect "inactive" shown "$app_title" "$own_icon"
     disguise_icon=$own_icon
   fi
-  wait $!
+  kill $away 2>/dev/null; wait $away 2>/dev/null
   xdotool windowactivate --sync "$main" 2>/dev/null
   expect "active again" shown "$app_title" "$own_icon"
 
