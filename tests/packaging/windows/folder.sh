@@ -2,11 +2,12 @@
 # The portable folder in the zip holds what tarvel.exe needs and nothing else: every library
 # that the program, a library or a plugin imports lies in the folder or is part of Windows (in
 # Wine's system folder, or an API set), and every library in the folder is imported by another file of it or is
-# a plugin Qt loads from its folder. The help file lies beside the program.
+# a plugin Qt loads from its folder. The help file lies beside the program, which carries the
+# game's icon and version information.
 #
-#   folder.sh ZIP OBJDUMP
+#   folder.sh ZIP OBJDUMP VERSION
 set -u
-zip=$1 objdump=$2
+zip=$1 objdump=$2 VERSION=$3
 system=${WINEPREFIX:?the Wine prefix the build uses}/drive_c/windows/system32
 [ -d "$system" ] || { echo "FAIL: no Wine system folder at $system"; exit 1; }
 work=$(mktemp -d)
@@ -20,6 +21,16 @@ fail() { echo "FAIL: $*"; status=1; }
 [ -f tarvel.exe ] || fail "no tarvel.exe"
 [ -f HlpTarvel.hlp ] || fail "no help file beside tarvel.exe"
 [ -f platforms/qwindows.dll ] || fail "no Windows platform plugin"
+
+# The program carries the game's icon and its version information (icoutils' wrestool).
+resources=$(wrestool -l tarvel.exe 2>/dev/null)
+grep -q 'type=group_icon' <<< "$resources" || fail "tarvel.exe carries no icon"
+version=$(wrestool -x --raw -t 16 tarvel.exe 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
+          tr '\0' '\n')
+for field in 'OriginalFilename' 'tarvel.exe' 'ProductVersion' "$VERSION" 'Ombrelux' \
+             'Пасьянс "Тарвель"'; do
+  grep -aqF "$field" <<< "$version" || fail "the version information lacks '$field'"
+done
 
 lower() { tr '[:upper:]' '[:lower:]'; }
 imported=$work/imported
