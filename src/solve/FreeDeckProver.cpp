@@ -345,13 +345,13 @@ public:
             return Proof::Open;
         }
         const PositionKey rootKey = keyOf(root);
-        if (openBudget(rootKey) >= budget) {
-            return Proof::Open;
-        }
         table_.startRun();
         std::uint32_t number = 0;
         if (table_.enter(rootKey, number) == PositionTable::Mark::Lost) {
             return Proof::Lost;
+        }
+        if (openBudget(rootKey) >= budget) {
+            return Proof::Open;
         }
         return search(root, rootKey, budget);
     }
