@@ -10,6 +10,7 @@
 
 #include "solve/PositionKey.h"
 #include "solve/PositionTable.h"
+#include "solve/Prunings.h"
 
 namespace tarvel {
 
@@ -23,7 +24,6 @@ constexpr std::int32_t kStorePlace = 8;
 // The target of a chain onto the foundation of the card's suit.
 constexpr std::int32_t kFoundationPlace = -1;
 constexpr std::int32_t kSuitCards = 2 * kRanks;
-constexpr std::int32_t kSafeFoundationSize = 14;
 
 std::int32_t suitOf(std::uint8_t face) {
     return face / kRanks;

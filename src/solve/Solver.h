@@ -26,7 +26,7 @@ struct SolveLimits {
     // Relaxed positions (FreeDeckProver.h) for the proof, before the search, that the game is
     // lost, and for the check of each new position for a dead end; 0 leaves either out. They
     // are not counted among the positions expanded.
-    std::uint64_t proofPositions = 1'000'000;
+    std::uint64_t proofPositions = 400'000;
     std::uint64_t deadEndPositions = 100;
 };
 
