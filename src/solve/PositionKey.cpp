@@ -3,39 +3,12 @@
 #include "solve/PositionKey.h"
 
 #include <array>
-#include <bit>
 
 #include "solve/Steps.h"
 
 namespace tarvel {
 
 namespace {
-
-// Both lanes see every value; they differ in how they mix it in, so that a collision in one
-// is no collision in the other.
-class KeyBuilder {
-public:
-    void add(std::uint64_t value) {
-        high_ = (high_ ^ value) * 0x9E3779B97F4A7C15ULL;
-        high_ ^= high_ >> 29;
-        low_ = std::rotl(low_ + value * 0xC2B2AE3D27D4EB4FULL, 31) * 0x165667B19E3779F9ULL;
-    }
-
-    PositionKey finish() const { return {finalMix(high_), finalMix(low_ ^ high_)}; }
-
-private:
-    static std::uint64_t finalMix(std::uint64_t x) {
-        x ^= x >> 30;
-        x *= 0xBF58476D1CE4E5B9ULL;
-        x ^= x >> 27;
-        x *= 0x94D049BB133111EBULL;
-        x ^= x >> 31;
-        return x;
-    }
-
-    std::uint64_t high_ = 0x243F6A8885A308D3ULL;
-    std::uint64_t low_ = 0x13198A2E03707344ULL;
-};
 
 // Faces are written as 1..52 so that the 0 closing each pile cannot be read as a card.
 constexpr std::uint64_t kEndOfPile = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of the positions the search has entered, kept apart from the search as a chess
-// engine keeps its transposition table.
+// The table of the positions a search has entered, kept apart from the search as a chess
+// engine keeps its transposition table. The solver keeps the game's positions in one, the
+// free-deck prover its relaxed positions in another.
 #pragma once
 
 #include <cstddef>

@@ -7,12 +7,6 @@
 
 namespace tarvel {
 
-namespace {
-
-constexpr std::int32_t kSafeFoundationSize = 14;
-
-}  // namespace
-
 // A click that finds the deck and the Row empty only uses up a pass: the deck and the Row
 // stay empty for good, so passes no longer matter. A click that finds the deck empty with one
 // pass left gathers the Row into the deck, where no pass is left to feed it from, and the

@@ -22,9 +22,14 @@
 // shown that no line wins. A line longer than kMaxDepth steps is cut, and nothing above a cut
 // is marked lost, since a forgotten mark could otherwise send a run round a cycle for ever.
 //
+// Before the runs, a proof through the free-deck relaxation (FreeDeckProver.h) may show the
+// game lost; during them, each new position gets a small budget of the same proof, and one
+// shown lost is a dead end, marked lost in the table without being entered.
+//
 // What the search leaves out, and why no win is lost by it, is written where it is done:
 // mirror moves in appendLegalMoves (Steps.cpp), twin cards in the position key
-// (PositionKey.cpp), pointless deck clicks and safe moves to the foundations in Prunings.cpp.
+// (PositionKey.cpp), pointless deck clicks and safe moves to the foundations in Prunings.cpp,
+// the relaxation's proofs in FreeDeckProver.h.
 #include "solve/Solver.h"
 
 #include <algorithm>
@@ -33,6 +38,7 @@
 #include <vector>
 
 #include "model/Undo.h"
+#include "solve/FreeDeckProver.h"
 #include "solve/PositionKey.h"
 #include "solve/PositionTable.h"
 #include "solve/Prunings.h"
@@ -66,8 +72,9 @@ struct Taken {
 
 class Search {
 public:
-    Search(const GameState& start, const SolveLimits& limits, PositionTable& table)
-        : start_(start), limits_(limits), table_(table) {
+    Search(const GameState& start, const SolveLimits& limits, PositionTable& table,
+           FreeDeckProver& prover)
+        : start_(start), limits_(limits), table_(table), prover_(prover) {
         start_.selection.group = kNone;
     }
 
@@ -75,8 +82,9 @@ public:
         const double started = threadSeconds();
         deadline_ = started + std::chrono::duration<double>(limits_.time).count();
         SolveResult result;
-        result.verdict = Verdict::Undecided;
-        for (std::uint64_t run = 1; !outOfBudget(); ++run) {
+        result.verdict =
+            provedLost(start_, limits_.proofPositions) ? Verdict::NotWinnable : Verdict::Undecided;
+        for (std::uint64_t run = 1; result.verdict == Verdict::Undecided && !outOfBudget(); ++run) {
             const std::optional<Verdict> verdict = searchOnce(run);
             if (verdict) {
                 result.verdict = *verdict;
@@ -84,6 +92,7 @@ public:
             }
         }
         result.nodes = nodes_;
+        result.relaxedNodes = prover_.positions();
         result.seconds = threadSeconds() - started;
         if (result.verdict == Verdict::Winnable) {
             result.line = currentLine();
@@ -182,6 +191,14 @@ private:
             if (nodes_ >= runEnd || outOfBudget()) {
                 return std::nullopt;
             }
+            // A click on the deck leaves the relaxed game as it was, and the position it was
+            // made in has been checked already.
+            if (frame.taken.step.kind == Step::Kind::Move &&
+                provedLost(state_, limits_.deadEndPositions)) {
+                table_.markLost(key);
+                stepBack(frame.taken);
+                continue;
+            }
             push(key);
         }
         return std::nullopt;
@@ -197,6 +214,10 @@ private:
         }
         stack_.resize(frame.stackBase);
         return true;
+    }
+
+    bool provedLost(const GameState& state, std::uint64_t budget) {
+        return budget != 0 && prover_.prove(state, budget) == Proof::Lost;
     }
 
     bool outOfBudget() {
@@ -271,6 +292,7 @@ private:
     GameState state_;
     SolveLimits limits_;
     PositionTable& table_;
+    FreeDeckProver& prover_;
     SilentFeedback window_;
     StepOrder order_;
     std::vector<Frame> frames_;
@@ -287,13 +309,16 @@ private:
 
 }  // namespace
 
-Solver::Solver(std::size_t remembered) : table_(std::make_unique<PositionTable>(remembered)) {}
+Solver::Solver(std::size_t remembered)
+    : table_(std::make_unique<PositionTable>(remembered)),
+      prover_(std::make_unique<FreeDeckProver>(remembered)) {}
 
 Solver::~Solver() = default;
 
 SolveResult Solver::solve(const GameState& start, const SolveLimits& limits) {
     table_->startSolve();
-    return Search(start, limits, *table_).run();
+    prover_->forget();
+    return Search(start, limits, *table_, *prover_).run();
 }
 
 }  // namespace tarvel

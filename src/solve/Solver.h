@@ -23,6 +23,11 @@ struct SolveLimits {
     std::chrono::milliseconds time{1000};
     // Positions to expand; 0 for no limit.
     std::uint64_t nodes = 0;
+    // Relaxed positions (FreeDeckProver.h) for the proof, before the search, that the game is
+    // lost, and for the check of each new position for a dead end; 0 leaves either out. They
+    // are not counted among the positions expanded.
+    std::uint64_t proofPositions = 400'000;
+    std::uint64_t deadEndPositions = 100;
 };
 
 struct SolveResult {
@@ -30,10 +35,12 @@ struct SolveResult {
     // For a winnable game: the steps from the given position until every card lies on the
     // foundations. The game announces the win at the click after the last step.
     Line line;
-    std::uint64_t nodes = 0;  // positions expanded
-    double seconds = 0;       // CPU time of the calling thread
+    std::uint64_t nodes = 0;         // positions expanded
+    std::uint64_t relaxedNodes = 0;  // relaxed positions entered by the proofs of losses
+    double seconds = 0;              // CPU time of the calling thread
 };
 
+class FreeDeckProver;
 class PositionTable;
 
 // One solver serves any number of solves in turn, reusing its memory. Solvers on different
@@ -42,7 +49,8 @@ class PositionTable;
 class Solver {
 public:
     // The solver remembers up to `remembered` positions (rounded down to a power of two, at
-    // least 4), 32 bytes each; when that is full, it forgets some to make room.
+    // least 4), 32 bytes each, and as many relaxed positions for its proofs of losses; when
+    // either is full, it forgets some to make room.
     explicit Solver(std::size_t remembered = kDefaultRemembered);
     ~Solver();
     Solver(const Solver&) = delete;
@@ -55,6 +63,7 @@ public:
 
 private:
     std::unique_ptr<PositionTable> table_;
+    std::unique_ptr<FreeDeckProver> prover_;
 };
 
 }  // namespace tarvel

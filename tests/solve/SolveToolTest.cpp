@@ -117,7 +117,8 @@ TEST(SolveTool, BadArgumentsGiveTheUsageAndStatus2) {
 }
 
 // With a budget in positions the verdict and the positions printed are those of the solver
-// given the same budget, whatever the machine: a deal won within it, and one that uses it up.
+// given the same budget, whatever the machine: a deal won within it, one that uses it up, and
+// one shown lost.
 TEST(SolveTool, OneSeedPrintsTheVerdictAndThePositionsOfItsBudget) {
     struct Case {
         std::uint32_t seed;
@@ -128,6 +129,7 @@ TEST(SolveTool, OneSeedPrintsTheVerdictAndThePositionsOfItsBudget) {
     const Case cases[] = {
         {16, 200000, Verdict::Winnable, "winnable"},
         {1, 5000, Verdict::Undecided, "undecided"},
+        {14, 5000, Verdict::NotWinnable, "not winnable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));

@@ -17,15 +17,25 @@
 #include "solve/Greedy.h"
 #include "solve/PositionKey.h"
 #include "solve/Solver.h"
+#include "tools/solve/SolveTool.h"
 
 namespace tarvel {
 namespace {
 
+using test::foundationsShort;
 using test::lay;
 
 // Generous: the positions here are small, and a budget that ran out would show as a
 // difference from the plain search, not as a pass.
 constexpr SolveLimits kNoLimit{std::chrono::minutes(10), 0};
+
+// The proofs of losses as the solver makes them by default, only the checks for dead ends
+// during the search, and none.
+constexpr SolveLimits kProofsMadeOrNot[] = {
+    kNoLimit,
+    {std::chrono::minutes(10), 0, 0, 100},
+    {std::chrono::minutes(10), 0, 0, 0},
+};
 
 // Every position a player can reach, by every click the game answers: any legal move between
 // the piles of the table and any click on the deck, also after the loss text. A position is
@@ -106,23 +116,11 @@ bool plainSearchWins(const GameState& start) {
     return ::testing::AssertionSuccess();
 }
 
-// Every foundation holds its whole suit but for the last `missing` cards of its second
-// round (the Ace on top, then the two, ...), which are left for the caller to lay.
-GameState foundationsShort(const std::array<int, kSuits>& missing) {
-    GameState state = test::allOnFoundations();
-    EventRecorder window;
-    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
-        for (int i = 0; i < missing[static_cast<std::size_t>(suit)]; ++i) {
-            topCard(state, Foundation, suit, false, window);
-        }
-    }
-    return state;
-}
-
-void expectSolverAgrees(const GameState& position, std::size_t remembered) {
+void expectSolverAgrees(const GameState& position, std::size_t remembered,
+                        const SolveLimits& limits) {
     const bool wins = plainSearchWins(position);
     Solver solver(remembered);
-    const SolveResult result = solver.solve(position, kNoLimit);
+    const SolveResult result = solver.solve(position, limits);
     ASSERT_NE(result.verdict, Verdict::Undecided);
     EXPECT_EQ(result.verdict == Verdict::Winnable, wins);
     if (result.verdict == Verdict::Winnable) {
@@ -219,14 +217,18 @@ TEST(Solver, AgreesWithAPlainSearchOnPositionsLaidByHand) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(findInconsistency(c.position), "") << "the case is no game";
         ASSERT_EQ(plainSearchWins(c.position), c.wins) << "the case is not what it says";
-        expectSolverAgrees(c.position, std::size_t{1} << 16);
+        for (const SolveLimits& limits : kProofsMadeOrNot) {
+            expectSolverAgrees(c.position, std::size_t{1} << 16, limits);
+        }
     }
 }
 
 TEST(Solver, AgreesWithAPlainSearchWhenItCanRememberOnlyAFewPositions) {
     for (const HandCase& c : handCases()) {
         SCOPED_TRACE(c.what);
-        expectSolverAgrees(c.position, 8);
+        for (const SolveLimits& limits : kProofsMadeOrNot) {
+            expectSolverAgrees(c.position, 8, limits);
+        }
     }
 }
 
@@ -291,8 +293,10 @@ TEST(Solver, AgreesWithAPlainSearchOnRandomSmallPositions) {
         SCOPED_TRACE("position " + std::to_string(i));
         const GameState position = randomPosition(random);
         winnable += plainSearchWins(position) ? 1 : 0;
-        // Every other one with a table so small that the solver forgets as it goes.
-        expectSolverAgrees(position, i % 2 == 0 ? std::size_t{1} << 16 : 256);
+        // Every other one with a table so small that the solver forgets as it goes, and every
+        // third with the proofs of losses made in one of the three ways.
+        expectSolverAgrees(position, i % 2 == 0 ? std::size_t{1} << 16 : 256,
+                           kProofsMadeOrNot[i % std::size(kProofsMadeOrNot)]);
     }
     // Both answers must be common for the comparison to mean something.
     EXPECT_GT(winnable, kPositions / 10);
@@ -309,6 +313,37 @@ TEST(Solver, StopsUndecidedWhenTheBudgetRunsOut) {
     EXPECT_EQ(result.verdict, Verdict::Undecided);
     EXPECT_EQ(result.nodes, 500U);
     EXPECT_TRUE(result.line.empty());
+}
+
+TEST(Solver, ADealTheRelaxationShowsLostIsNotWinnableBeforeAnySearch) {
+    const GameState deal = dealtGame(41);
+    Solver solver(std::size_t{1} << 18);
+    const SolveResult proved = solver.solve(deal, {std::chrono::minutes(10), 1000});
+    EXPECT_EQ(proved.verdict, Verdict::NotWinnable);
+    EXPECT_EQ(proved.nodes, 0U);
+    EXPECT_GT(proved.relaxedNodes, 0U);
+    EXPECT_TRUE(proved.line.empty());
+    EXPECT_EQ(solver.solve(deal, {std::chrono::minutes(10), 1000, 0, 0}).verdict,
+              Verdict::Undecided);
+}
+
+// A solve given a budget in positions depends on nothing but the position and the budget:
+// not on the solves the solver made before.
+TEST(Solver, AGivenBudgetInPositionsGivesTheSameSolveWhateverCameBefore) {
+    const SolveLimits limits{std::chrono::minutes(10), 3000};
+    for (const std::uint32_t seed : {2U, 9U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Solver fresh(std::size_t{1} << 18);
+        const SolveResult first = fresh.solve(dealtGame(seed), limits);
+        Solver used(std::size_t{1} << 18);
+        used.solve(dealtGame(seed), limits);
+        used.solve(dealtGame(seed + 1), limits);
+        const SolveResult again = used.solve(dealtGame(seed), limits);
+        EXPECT_EQ(again.verdict, first.verdict);
+        EXPECT_EQ(again.nodes, first.nodes);
+        EXPECT_EQ(again.relaxedNodes, first.relaxedNodes);
+        EXPECT_EQ(again.line, first.line);
+    }
 }
 
 TEST(Solver, AWonPositionNeedsNoStep) {

@@ -99,6 +99,17 @@ GameState allOnFoundations() {
     return state;
 }
 
+GameState foundationsShort(const std::array<int, kSuits>& missing) {
+    GameState state = allOnFoundations();
+    SilentFeedback messages;
+    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+        for (int i = 0; i < missing[static_cast<std::size_t>(suit)]; ++i) {
+            topCard(state, Foundation, suit, false, messages);
+        }
+    }
+    return state;
+}
+
 void lay(GameState& state, std::int32_t group, std::int32_t pile,
          const std::vector<std::string_view>& names) {
     for (const std::string_view name : names) {

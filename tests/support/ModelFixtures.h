@@ -40,6 +40,9 @@ std::vector<int> deckCards(const Position& position);
 GameState emptyTable();
 // A won game: both packs built down on the foundations, everything else empty.
 GameState allOnFoundations();
+// Every foundation holds its whole suit but for the last `missing` cards of its second
+// round (the Ace on top, then the two, ...), which are left for the caller to lay.
+GameState foundationsShort(const std::array<int, kSuits>& missing);
 // Puts cards on a pile (bottom first) and keeps its cross counter in step.
 void lay(GameState& state, std::int32_t group, std::int32_t pile,
          const std::vector<std::string_view>& names);

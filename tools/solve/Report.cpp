@@ -46,8 +46,8 @@ void printVerdictShares(const std::vector<Verdict>& verdicts, std::ostream& out)
 
 std::string describe(const SolveResult& result) {
     std::ostringstream text;
-    text << verdictText(result.verdict) << ", " << result.nodes << " nodes, " << std::fixed
-         << std::setprecision(3) << result.seconds << " s";
+    text << verdictText(result.verdict) << ", " << result.nodes << " nodes, " << result.relaxedNodes
+         << " relaxed, " << std::fixed << std::setprecision(3) << result.seconds << " s";
     return text.str();
 }
 
