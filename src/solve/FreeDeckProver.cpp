@@ -338,7 +338,7 @@ class FreeDeckProver::Search {
 public:
     explicit Search(std::size_t remembered) : table_(remembered), open_(kOpenSlots) {}
 
-    Proof prove(const GameState& state, std::uint64_t budget) {
+    Proof prove(const GameState& state, std::uint64_t budget, const std::function<bool()>& timeUp) {
         Relaxed root = relax(state);
         playSafeSteps(root);
         if (won(root)) {
@@ -353,7 +353,7 @@ public:
         if (openBudget(rootKey) >= budget) {
             return Proof::Open;
         }
-        return search(root, rootKey, budget);
+        return search(root, rootKey, budget, timeUp);
     }
 
     void forget() {
@@ -390,7 +390,8 @@ private:
     };
 
     // The root is in the table already, on the stack with number 0.
-    Proof search(const Relaxed& root, const PositionKey& rootKey, std::uint64_t budget) {
+    Proof search(const Relaxed& root, const PositionKey& rootKey, std::uint64_t budget,
+                 const std::function<bool()>& timeUp) {
         frames_.clear();
         chains_.clear();
         stack_.clear();
@@ -417,8 +418,9 @@ private:
             if (mark != PositionTable::Mark::New) {
                 continue;
             }
-            if (entered >= budget) {
-                markOpen(rootKey, budget);
+            if (entered >= budget ||
+                (timeUp && entered % kPositionsBetweenTimeChecks == 0 && timeUp())) {
+                markOpen(rootKey, entered);
                 return Proof::Open;
             }
             ++entered;
@@ -492,8 +494,9 @@ FreeDeckProver::FreeDeckProver(std::size_t remembered)
 
 FreeDeckProver::~FreeDeckProver() = default;
 
-Proof FreeDeckProver::prove(const GameState& state, std::uint64_t budget) {
-    return search_->prove(state, budget);
+Proof FreeDeckProver::prove(const GameState& state, std::uint64_t budget,
+                            const std::function<bool()>& timeUp) {
+    return search_->prove(state, budget, timeUp);
 }
 
 void FreeDeckProver::forget() {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "model/Table.h"
@@ -70,9 +71,13 @@ public:
     FreeDeckProver& operator=(const FreeDeckProver&) = delete;
 
     // Searches the relaxed game of the position, entering at most `budget` relaxed positions
-    // that it does not know yet. A position whose search ran out of budget is Open at once to
-    // any later call with a budget no larger.
-    Proof prove(const GameState& state, std::uint64_t budget);
+    // that it does not know yet, and stopping early once `timeUp` says so (it is asked every
+    // kPositionsBetweenTimeChecks positions). A position whose search ran out of budget or
+    // time is Open at once to any later call with a budget no larger than it used.
+    Proof prove(const GameState& state, std::uint64_t budget,
+                const std::function<bool()>& timeUp = {});
+
+    static constexpr std::uint64_t kPositionsBetweenTimeChecks = 1024;
 
     // Forgets everything learnt, so that what follows depends on nothing before it.
     void forget();

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -83,7 +84,9 @@ public:
         deadline_ = started + std::chrono::duration<double>(limits_.time).count();
         SolveResult result;
         result.verdict =
-            provedLost(start_, limits_.proofPositions) ? Verdict::NotWinnable : Verdict::Undecided;
+            provedLost(start_, limits_.proofPositions, [this] { return pastDeadline(); })
+                ? Verdict::NotWinnable
+                : Verdict::Undecided;
         for (std::uint64_t run = 1; result.verdict == Verdict::Undecided && !outOfBudget(); ++run) {
             const std::optional<Verdict> verdict = searchOnce(run);
             if (verdict) {
@@ -216,16 +219,19 @@ private:
         return true;
     }
 
-    bool provedLost(const GameState& state, std::uint64_t budget) {
-        return budget != 0 && prover_.prove(state, budget) == Proof::Lost;
+    bool provedLost(const GameState& state, std::uint64_t budget,
+                    const std::function<bool()>& timeUp = {}) {
+        return budget != 0 && prover_.prove(state, budget, timeUp) == Proof::Lost;
     }
 
     bool outOfBudget() {
         if (limits_.nodes != 0 && nodes_ >= limits_.nodes) {
             return true;
         }
-        return nodes_ % kNodesBetweenClockReads == 0 && threadSeconds() > deadline_;
+        return nodes_ % kNodesBetweenClockReads == 0 && pastDeadline();
     }
+
+    bool pastDeadline() const { return threadSeconds() > deadline_; }
 
     // A new position on the line, with its steps in the order the run tries them.
     void push(const PositionKey& key) {

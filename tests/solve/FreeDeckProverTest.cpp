@@ -461,6 +461,30 @@ TEST(FreeDeckProver, RemembersWhatItLearntUntilToldToForget) {
     EXPECT_EQ(prover.prove(deal, 100), Proof::Open);
 }
 
+// Seed 4's relaxed game takes some seven thousand relaxed positions to show lost: a search
+// told that time is up stops at the first check, and leaves the proof to a later call.
+TEST(FreeDeckProver, StopsWhenTimeIsUpAndProvesLaterWithMoreTime) {
+    const GameState deal = dealtGame(4);
+    FreeDeckProver prover;
+    int asked = 0;
+    const auto timeIsUp = [&asked] {
+        ++asked;
+        return true;
+    };
+    EXPECT_EQ(prover.prove(deal, kLargeBudget, timeIsUp), Proof::Open);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(prover.positions(), FreeDeckProver::kPositionsBetweenTimeChecks);
+
+    int askedWithTimeLeft = 0;
+    const auto timeIsLeft = [&askedWithTimeLeft] {
+        ++askedWithTimeLeft;
+        return false;
+    };
+    EXPECT_EQ(prover.prove(deal, kLargeBudget, timeIsLeft), Proof::Lost);
+    EXPECT_GT(askedWithTimeLeft, 1);
+    EXPECT_GT(prover.positions(), 4 * FreeDeckProver::kPositionsBetweenTimeChecks);
+}
+
 // Takes legal steps at random: any move, or a click on the deck where it can help.
 void strayAtRandom(GameState& state, int steps, std::mt19937& random) {
     SilentFeedback window;
