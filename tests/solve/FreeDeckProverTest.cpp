@@ -319,45 +319,11 @@ TEST(FreeDeckProver, AgreesWithAPlainSearchOnPositionsLaidByHand) {
 // the Row; the suit's later cards are left out of the game, so that "won" means these cards
 // are all home.
 GameState randomPosition(std::mt19937& random) {
-    auto pick = [&random](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
     GameState state = test::emptyTable();
-    std::array<std::int32_t, kArms> corners = {0, 1, 2, 3};
-    std::shuffle(corners.begin(), corners.end(), random);
-    auto rankAt = [](int place) { return kKing - place % kRanks; };
-    constexpr int kMostCards = 16;
-    std::vector<Card> cards;
-    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
-        const int built = pick(0, 2 * kRanks - 1);
-        for (int place = 0; place < built; ++place) {
-            pushCard(state, Foundation, corners[static_cast<std::size_t>(suit)],
-                     Card(suit, rankAt(place)));
-        }
-        const int next =
-            std::min({pick(0, 8), 2 * kRanks - built, kMostCards - static_cast<int>(cards.size())});
-        for (int place = built; place < built + next; ++place) {
-            cards.emplace_back(suit, rankAt(place));
-        }
-    }
-    std::shuffle(cards.begin(), cards.end(), random);
     constexpr PileRef kPlaces[] = {{Inner, 0}, {Inner, 0}, {Inner, 0}, {Inner, 1}, {Inner, 1},
                                    {Inner, 2}, {Inner, 3}, {Outer, 0}, {Outer, 1}, {Outer, 3},
                                    {Store, 0}, {Row, 0},   {Row, 2},   kNoPile};
-    for (const Card& card : cards) {
-        const PileRef place = kPlaces[pick(0, static_cast<int>(std::size(kPlaces)) - 1)];
-        if (place.group == kNone) {
-            for (Card& slot : state.deck.slots) {
-                if (!slot.present && slot.sameFace(card)) {
-                    slot.present = true;
-                    break;
-                }
-            }
-        } else {
-            pushCard(state, place.group, place.pile, card);
-            adjustCrossCount(state, place, +1);
-        }
-    }
+    test::laySmallGame(state, random, 16, 8, kPlaces);
     return state;
 }
 

@@ -150,4 +150,43 @@ void fillDeckWithTheRest(GameState& state) {
     }
 }
 
+void laySmallGame(GameState& state, std::mt19937& random, int mostCards, int mostPerSuit,
+                  std::span<const PileRef> places) {
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    std::array<std::int32_t, kArms> corners = {0, 1, 2, 3};
+    std::shuffle(corners.begin(), corners.end(), random);
+    auto rankAt = [](int place) { return kKing - place % kRanks; };
+    std::vector<Card> cards;
+    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+        const int built = pick(0, 2 * kRanks - 1);
+        for (int place = 0; place < built; ++place) {
+            pushCard(state, Foundation, corners[static_cast<std::size_t>(suit)],
+                     Card(suit, rankAt(place)));
+        }
+        const int next = std::min(
+            {pick(0, mostPerSuit), 2 * kRanks - built, mostCards - static_cast<int>(cards.size())});
+        for (int place = built; place < built + next; ++place) {
+            cards.emplace_back(suit, rankAt(place));
+        }
+    }
+    std::shuffle(cards.begin(), cards.end(), random);
+    for (const Card& card : cards) {
+        const PileRef place =
+            places[static_cast<std::size_t>(pick(0, static_cast<int>(places.size()) - 1))];
+        if (place.group == kNone) {
+            for (Card& slot : state.deck.slots) {
+                if (!slot.present && slot.sameFace(card)) {
+                    slot.present = true;
+                    break;
+                }
+            }
+        } else {
+            pushCard(state, place.group, place.pile, card);
+            adjustCrossCount(state, place, +1);
+        }
+    }
+}
+
 }  // namespace tarvel::test

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,12 @@ std::vector<int> deckCards(const Position& position);
 
 // A game state with every pile and the whole deck empty, to be laid out by hand.
 GameState emptyTable();
+// A small game at random on an empty deck: each suit some way along a foundation of its own
+// (or none yet), and its next cards, up to `mostPerSuit` of a suit and `mostCards` in all,
+// each laid on one of `places` drawn at random (kNoPile: into the deck). The suits' later
+// cards are left out of the game, so that "won" means these cards are all home.
+void laySmallGame(GameState& state, std::mt19937& random, int mostCards, int mostPerSuit,
+                  std::span<const PileRef> places);
 // A won game: both packs built down on the foundations, everything else empty.
 GameState allOnFoundations();
 // Every foundation holds its whole suit but for the last `missing` cards of its second
