@@ -12,11 +12,15 @@ namespace tarvel {
 namespace {
 
 // Seed 1 stays undecided after ten seconds, so a budget in positions always runs out: every
-// iteration searches exactly that many.
-void BM_SearchRate(benchmark::State& bench) {
+// iteration searches exactly that many. The search alone, over either way of keeping the
+// positions (the same search, position for position), and then as the solver runs it, with
+// the proof before the search and the check of every new position for a dead end.
+constexpr SolveLimits kSearchAlone{std::chrono::minutes(1), 50000, 0, 0};
+constexpr SolveLimits kWithProofs{std::chrono::minutes(1), 50000};
+
+void BM_SearchRate(benchmark::State& bench, Positions positions, const SolveLimits& limits) {
     const GameState start = dealtGame(1);
-    Solver solver;
-    const SolveLimits limits{std::chrono::minutes(1), 50000};
+    Solver solver(Solver::kDefaultRemembered, positions);
     std::uint64_t nodes = 0;
     for (auto _ : bench) {
         const SolveResult result = solver.solve(start, limits);
@@ -26,7 +30,12 @@ void BM_SearchRate(benchmark::State& bench) {
     bench.counters["positions/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SearchRate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchRate, model, Positions::Model, kSearchAlone)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchRate, compact, Positions::Compact, kSearchAlone)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchRate, compact_with_proofs, Positions::Compact, kWithProofs)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WinningLine(benchmark::State& bench) {
     const GameState start = dealtGame(static_cast<std::uint32_t>(bench.range(0)));

@@ -29,13 +29,13 @@ bool someFoundationShowsSuit(const GameState& state, std::int32_t suit) {
     return false;
 }
 
-bool legalOnFoundation(const GameState& state, const PileRef& source, const Card& s,
-                       const Card* t) {
+bool legalOnFoundation(const PileRef& source, const Card& s, const Card* t,
+                       bool suitOnAFoundation) {
     if (source.group == Foundation) {
         return false;
     }
     if (t == nullptr) {
-        return s.rank == kKing && !someFoundationShowsSuit(state, s.suit);
+        return s.rank == kKing && !suitOnAFoundation;
     }
     return s.suit == t->suit && buildsDown(s, *t);
 }
@@ -62,14 +62,21 @@ bool isLegalMove(const GameState& state, std::int32_t targetGroup, std::int32_t 
     if (s == nullptr) {
         return false;
     }
-    const Card* t = peekTop(state, targetGroup, targetPile);
-    switch (targetGroup) {
+    const bool suitOnAFoundation =
+        targetGroup == Foundation && s->rank == kKing && someFoundationShowsSuit(state, s->suit);
+    return isLegalPlay(source, *s, {targetGroup, targetPile},
+                       peekTop(state, targetGroup, targetPile), suitOnAFoundation);
+}
+
+bool isLegalPlay(PileRef source, const Card& s, PileRef target, const Card* t,
+                 bool suitOnAFoundation) {
+    switch (target.group) {
         case Foundation:
-            return legalOnFoundation(state, source, *s, t);
+            return legalOnFoundation(source, s, t, suitOnAFoundation);
         case Outer:
-            return legalOnOuter(source, targetPile, *s, t);
+            return legalOnOuter(source, target.pile, s, t);
         case Store:
-            return legalOnStore(source, *s, t);
+            return legalOnStore(source, s, t);
         default:
             return false;
     }

@@ -12,4 +12,10 @@ namespace tarvel {
 // A selection that has lost its cards is never a legal source.
 bool isLegalMove(const GameState& state, std::int32_t targetGroup, std::int32_t targetPile);
 
+// The same rule for anything that keeps the piles its own way: the source and its top card,
+// the target and its top card (null for an empty pile), and whether some foundation already
+// shows the source card's suit (an empty foundation takes a King of a suit no other shows).
+bool isLegalPlay(PileRef source, const Card& s, PileRef target, const Card* t,
+                 bool suitOnAFoundation);
+
 }  // namespace tarvel

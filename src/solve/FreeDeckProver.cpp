@@ -16,24 +16,13 @@ namespace tarvel {
 
 namespace {
 
-// The piles a card can leave other than the open heap: inner arms 0-3, outer arms 0-3 (places
-// 4-7), the store (place 8).
-constexpr std::int32_t kPlaces = 9;
+constexpr std::int32_t kPlaces = kOpenDeckPlaces;
 constexpr std::int32_t kFirstOuterPlace = 4;
 constexpr std::int32_t kStorePlace = 8;
 // The target of a chain onto the foundation of the card's suit.
 constexpr std::int32_t kFoundationPlace = -1;
 constexpr std::int32_t kSuitCards = 2 * kRanks;
 
-std::int32_t suitOf(std::uint8_t face) {
-    return face / kRanks;
-}
-std::int32_t rankOf(std::uint8_t face) {
-    return face % kRanks;
-}
-std::uint8_t faceOf(std::int32_t suit, std::int32_t rank) {
-    return static_cast<std::uint8_t>(suit * kRanks + rank);
-}
 // The rank a foundation takes when it holds `built` cards: King down to Ace, twice.
 std::int32_t rankAt(std::int32_t built) {
     return kKing - built % kRanks;
@@ -42,38 +31,12 @@ std::int32_t nextUp(std::int32_t rank) {
     return (rank + 1) % kRanks;
 }
 
-struct Stack {
-    std::array<std::uint8_t, kDeckSize> faces{};
-    std::int32_t size = 0;
-
-    bool empty() const { return size == 0; }
-    std::uint8_t top() const { return faces[static_cast<std::size_t>(size - 1)]; }
-    void push(std::uint8_t face) { faces[static_cast<std::size_t>(size++)] = face; }
-    std::uint8_t pop() { return faces[static_cast<std::size_t>(--size)]; }
-};
-
-struct Relaxed {
-    std::array<Stack, kPlaces> piles;
-    std::array<std::int32_t, kSuits> built{};  // cards on each suit's foundation
-    std::array<std::uint8_t, kFaces> open{};   // copies of each face in the deck or the Row
-};
-
 // A card laid last from a pile, onto a place or its foundation, after `bridge` open cards.
 struct Chain {
     std::int32_t from = 0;
     std::int32_t to = 0;
     std::int32_t bridge = 0;
 };
-
-PileRef pileOfPlace(std::int32_t place) {
-    if (place < kFirstOuterPlace) {
-        return {Inner, place};
-    }
-    if (place < kStorePlace) {
-        return {Outer, place - kFirstOuterPlace};
-    }
-    return {Store, 0};
-}
 
 // The present slots of a pile run unbroken from slot 0 (Table.h): reading stops at the first
 // free one.
@@ -83,15 +46,27 @@ void forEachCard(const Pile& pile, Visit visit) {
         if (!slot.present) {
             return;
         }
-        visit(static_cast<std::uint8_t>(faceImage(slot)));
+        visit(faceOf(slot));
     }
 }
 
-Relaxed relax(const GameState& state) {
-    Relaxed position;
+}  // namespace
+
+PileRef pileOfOpenDeckPlace(std::int32_t place) {
+    if (place < kFirstOuterPlace) {
+        return {Inner, place};
+    }
+    if (place < kStorePlace) {
+        return {Outer, place - kFirstOuterPlace};
+    }
+    return {Store, 0};
+}
+
+OpenDeckPosition openDeckPosition(const GameState& state) {
+    OpenDeckPosition position;
     for (std::int32_t place = 0; place < kPlaces; ++place) {
-        const PileRef pile = pileOfPlace(place);
-        Stack& stack = position.piles[static_cast<std::size_t>(place)];
+        const PileRef pile = pileOfOpenDeckPlace(place);
+        FaceStack& stack = position.piles[static_cast<std::size_t>(place)];
         forEachCard(pileOf(state, pile.group, pile.pile),
                     [&stack](std::uint8_t face) { stack.push(face); });
     }
@@ -109,7 +84,7 @@ Relaxed relax(const GameState& state) {
     auto addOpen = [&position](std::uint8_t face) { ++position.open[face]; };
     for (const Card& slot : state.deck.slots) {
         if (slot.present) {
-            addOpen(static_cast<std::uint8_t>(faceImage(slot)));
+            addOpen(faceOf(slot));
         }
     }
     for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
@@ -118,8 +93,10 @@ Relaxed relax(const GameState& state) {
     return position;
 }
 
+namespace {
+
 // The open copies of one suit's faces, by rank, for a chain to use up.
-std::array<std::uint8_t, kRanks> openOfSuit(const Relaxed& position, std::int32_t suit) {
+std::array<std::uint8_t, kRanks> openOfSuit(const OpenDeckPosition& position, std::int32_t suit) {
     std::array<std::uint8_t, kRanks> open{};
     for (std::int32_t rank = 0; rank < kRanks; ++rank) {
         open[static_cast<std::size_t>(rank)] = position.open[faceOf(suit, rank)];
@@ -127,7 +104,8 @@ std::array<std::uint8_t, kRanks> openOfSuit(const Relaxed& position, std::int32_
     return open;
 }
 
-void appendFoundationChains(const Relaxed& position, std::int32_t from, std::vector<Chain>& out) {
+void appendFoundationChains(const OpenDeckPosition& position, std::int32_t from,
+                            std::vector<Chain>& out) {
     const std::uint8_t card = position.piles[static_cast<std::size_t>(from)].top();
     std::array<std::uint8_t, kRanks> open = openOfSuit(position, suitOf(card));
     for (std::int32_t built = position.built[static_cast<std::size_t>(suitOf(card))], bridge = 0;
@@ -145,7 +123,7 @@ void appendFoundationChains(const Relaxed& position, std::int32_t from, std::vec
 
 // Chains building up in the card's suit from `below`, the rank the target shows (a King for
 // the empty store, whose first card is an Ace).
-void appendBuildChains(const Relaxed& position, std::int32_t from, std::int32_t to,
+void appendBuildChains(const OpenDeckPosition& position, std::int32_t from, std::int32_t to,
                        std::int32_t below, std::vector<Chain>& out) {
     const std::uint8_t card = position.piles[static_cast<std::size_t>(from)].top();
     std::array<std::uint8_t, kRanks> open = openOfSuit(position, suitOf(card));
@@ -160,9 +138,9 @@ void appendBuildChains(const Relaxed& position, std::int32_t from, std::int32_t 
     }
 }
 
-void appendChainsOnto(const Relaxed& position, std::int32_t from, std::int32_t to,
+void appendChainsOnto(const OpenDeckPosition& position, std::int32_t from, std::int32_t to,
                       std::vector<Chain>& out) {
-    const Stack& target = position.piles[static_cast<std::size_t>(to)];
+    const FaceStack& target = position.piles[static_cast<std::size_t>(to)];
     const std::uint8_t card = position.piles[static_cast<std::size_t>(from)].top();
     if (target.empty()) {
         if (to == kStorePlace) {
@@ -177,7 +155,7 @@ void appendChainsOnto(const Relaxed& position, std::int32_t from, std::int32_t t
     }
 }
 
-void appendChains(const Relaxed& position, std::vector<Chain>& out) {
+void appendChains(const OpenDeckPosition& position, std::vector<Chain>& out) {
     for (std::int32_t from = 0; from < kPlaces; ++from) {
         if (position.piles[static_cast<std::size_t>(from)].empty()) {
             continue;
@@ -194,12 +172,12 @@ void appendChains(const Relaxed& position, std::vector<Chain>& out) {
     }
 }
 
-void layOnFoundation(Relaxed& position, std::int32_t suit) {
+void layOnFoundation(OpenDeckPosition& position, std::int32_t suit) {
     ++position.built[static_cast<std::size_t>(suit)];
 }
 
-Relaxed play(const Relaxed& position, const Chain& chain) {
-    Relaxed next = position;
+OpenDeckPosition play(const OpenDeckPosition& position, const Chain& chain) {
+    OpenDeckPosition next = position;
     const std::uint8_t card = next.piles[static_cast<std::size_t>(chain.from)].pop();
     const std::int32_t suit = suitOf(card);
     if (chain.to == kFoundationPlace) {
@@ -210,7 +188,7 @@ Relaxed play(const Relaxed& position, const Chain& chain) {
         layOnFoundation(next, suit);
         return next;
     }
-    Stack& target = next.piles[static_cast<std::size_t>(chain.to)];
+    FaceStack& target = next.piles[static_cast<std::size_t>(chain.to)];
     std::int32_t rank = target.empty() ? kKing : rankOf(target.top());
     for (std::int32_t i = 0; i < chain.bridge; ++i) {
         rank = nextUp(rank);
@@ -221,8 +199,8 @@ Relaxed play(const Relaxed& position, const Chain& chain) {
     return next;
 }
 
-bool suitOnlyOpen(const Relaxed& position, std::int32_t suit) {
-    for (const Stack& pile : position.piles) {
+bool suitOnlyOpen(const OpenDeckPosition& position, std::int32_t suit) {
+    for (const FaceStack& pile : position.piles) {
         for (std::int32_t i = 0; i < pile.size; ++i) {
             if (suitOf(pile.faces[static_cast<std::size_t>(i)]) == suit) {
                 return false;
@@ -233,7 +211,7 @@ bool suitOnlyOpen(const Relaxed& position, std::int32_t suit) {
 }
 
 // One safe move or one suit played off, where there is one.
-bool playOneSafeStep(Relaxed& position) {
+bool playOneSafeStep(OpenDeckPosition& position) {
     for (std::int32_t suit = 0; suit < kSuits; ++suit) {
         const std::int32_t built = position.built[static_cast<std::size_t>(suit)];
         if (built == kSuitCards) {
@@ -249,7 +227,7 @@ bool playOneSafeStep(Relaxed& position) {
         if (built < kSafeFoundationSize) {
             continue;
         }
-        for (Stack& pile : position.piles) {
+        for (FaceStack& pile : position.piles) {
             if (!pile.empty() && pile.top() == next) {
                 pile.pop();
                 layOnFoundation(position, suit);
@@ -260,14 +238,14 @@ bool playOneSafeStep(Relaxed& position) {
     return false;
 }
 
-void playSafeSteps(Relaxed& position) {
+void playSafeSteps(OpenDeckPosition& position) {
     while (playOneSafeStep(position)) {
     }
 }
 
-bool won(const Relaxed& position) {
+bool won(const OpenDeckPosition& position) {
     return std::all_of(position.piles.begin(), position.piles.end(),
-                       [](const Stack& pile) { return pile.empty(); }) &&
+                       [](const FaceStack& pile) { return pile.empty(); }) &&
            std::all_of(position.open.begin(), position.open.end(),
                        [](std::uint8_t copies) { return copies == 0; });
 }
@@ -299,10 +277,10 @@ private:
 
 constexpr std::uint64_t kEndOfPile = 0;
 
-PositionKey keyOf(const Relaxed& position) {
+PositionKey keyOf(const OpenDeckPosition& position) {
     KeyBuilder key;
     FaceWords faces(key);
-    for (const Stack& pile : position.piles) {
+    for (const FaceStack& pile : position.piles) {
         for (std::int32_t i = 0; i < pile.size; ++i) {
             faces.add(std::uint64_t{pile.faces[static_cast<std::size_t>(i)]} + 1);
         }
@@ -338,8 +316,9 @@ class FreeDeckProver::Search {
 public:
     explicit Search(std::size_t remembered) : table_(remembered), open_(kOpenSlots) {}
 
-    Proof prove(const GameState& state, std::uint64_t budget, const std::function<bool()>& timeUp) {
-        Relaxed root = relax(state);
+    Proof prove(const OpenDeckPosition& position, std::uint64_t budget,
+                const std::function<bool()>& timeUp) {
+        OpenDeckPosition root = position;
         playSafeSteps(root);
         if (won(root)) {
             return Proof::Open;
@@ -380,7 +359,7 @@ private:
     // the lowest number of a position on the stack that it reaches, and where the positions
     // entered after it begin on the stack.
     struct Frame {
-        Relaxed position;
+        OpenDeckPosition position;
         PositionKey key;
         std::size_t first = 0;
         std::size_t next = 0;
@@ -390,7 +369,7 @@ private:
     };
 
     // The root is in the table already, on the stack with number 0.
-    Proof search(const Relaxed& root, const PositionKey& rootKey, std::uint64_t budget,
+    Proof search(const OpenDeckPosition& root, const PositionKey& rootKey, std::uint64_t budget,
                  const std::function<bool()>& timeUp) {
         frames_.clear();
         chains_.clear();
@@ -404,7 +383,7 @@ private:
                 pop();
                 continue;
             }
-            Relaxed next = play(frame.position, chains_[frame.next++]);
+            OpenDeckPosition next = play(frame.position, chains_[frame.next++]);
             playSafeSteps(next);
             const PositionKey key = keyOf(next);
             if (won(next) || openBudget(key) == kWinnable) {
@@ -429,7 +408,7 @@ private:
         return Proof::Lost;
     }
 
-    void push(const Relaxed& position, const PositionKey& key) {
+    void push(const OpenDeckPosition& position, const PositionKey& key) {
         ++positions_;
         const std::uint32_t number = numbered_++;
         frames_.push_back(
@@ -494,9 +473,14 @@ FreeDeckProver::FreeDeckProver(std::size_t remembered)
 
 FreeDeckProver::~FreeDeckProver() = default;
 
+Proof FreeDeckProver::prove(const OpenDeckPosition& position, std::uint64_t budget,
+                            const std::function<bool()>& timeUp) {
+    return search_->prove(position, budget, timeUp);
+}
+
 Proof FreeDeckProver::prove(const GameState& state, std::uint64_t budget,
                             const std::function<bool()>& timeUp) {
-    return search_->prove(state, budget, timeUp);
+    return prove(openDeckPosition(state), budget, timeUp);
 }
 
 void FreeDeckProver::forget() {

@@ -2,12 +2,14 @@
 // Proving a position lost through a relaxed game in which the deck and the Row lie open.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "model/Table.h"
+#include "solve/FaceStack.h"
 
 namespace tarvel {
 
@@ -61,6 +63,19 @@ enum class Proof {
     Open,  // the relaxed game can be won, or the budget ran out first
 };
 
+// A position as the relaxed game sees it. Its places are the piles a card can leave other
+// than the open heap: inner arms 0-3, outer arms 0-3 (places 4-7), the store (place 8).
+inline constexpr std::int32_t kOpenDeckPlaces = 9;
+
+struct OpenDeckPosition {
+    std::array<FaceStack, kOpenDeckPlaces> piles;
+    std::array<std::int32_t, kSuits> built{};  // cards on each suit's foundation
+    std::array<std::uint8_t, kFaces> open{};   // copies of each face in the deck or the Row
+};
+
+PileRef pileOfOpenDeckPlace(std::int32_t place);
+OpenDeckPosition openDeckPosition(const GameState& state);
+
 class FreeDeckProver {
 public:
     // Remembers up to `remembered` relaxed positions (rounded down to a power of two, 32
@@ -74,6 +89,8 @@ public:
     // that it does not know yet, and stopping early once `timeUp` says so (it is asked every
     // kPositionsBetweenTimeChecks positions). A position whose search ran out of budget or
     // time is Open at once to any later call with a budget no larger than it used.
+    Proof prove(const OpenDeckPosition& position, std::uint64_t budget,
+                const std::function<bool()>& timeUp = {});
     Proof prove(const GameState& state, std::uint64_t budget,
                 const std::function<bool()>& timeUp = {});
 

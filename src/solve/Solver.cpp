@@ -2,10 +2,12 @@
 // The search for a winning line.
 //
 // A depth-first search over positions, with a table of the positions already entered
-// (PositionTable.h). Every step is the model's own: moves are those isLegalMove allows and
-// are made with performMove, the deck is clicked with deckAction, the goal is the win that
-// checkForWin would announce, and the way back is undoStep, fed the record the model gave
-// when the step was taken.
+// (PositionTable.h). It walks compact positions (CompactPosition.h), whose moves are those
+// the game's rule (isLegalPlay) allows; or, as the reference the compact walk is checked
+// against, the model's own state, whose moves are those isLegalMove allows, made with
+// performMove, whose deck is clicked with deckAction, and whose way back is undoStep, fed the
+// record the model gave when the step was taken. Both walks are the same search, position for
+// position. The goal is the win that checkForWin would announce.
 //
 // The question is whether a won position can be reached from the start. The search runs many
 // times from the start, each run within its budget of positions (Restarts.h) and in its own
@@ -27,8 +29,8 @@
 // shown lost is a dead end, marked lost in the table without being entered.
 //
 // What the search leaves out, and why no win is lost by it, is written where it is done:
-// mirror moves in appendLegalMoves (Steps.cpp), twin cards in the position key
-// (PositionKey.cpp), pointless deck clicks and safe moves to the foundations in Prunings.cpp,
+// mirror moves in appendLegalMoves (Steps.h), twin cards in the position key
+// (PositionKey.cpp), pointless deck clicks and safe moves to the foundations in Prunings.h,
 // the relaxation's proofs in FreeDeckProver.h.
 #include "solve/Solver.h"
 
@@ -39,6 +41,7 @@
 #include <vector>
 
 #include "model/Undo.h"
+#include "solve/CompactPosition.h"
 #include "solve/FreeDeckProver.h"
 #include "solve/PositionKey.h"
 #include "solve/PositionTable.h"
@@ -63,28 +66,67 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A step as the search takes it: the step itself, what the model needs to take it back, then
-// every safe move it opened.
-struct Taken {
-    Step step;
-    StepUndo undo;
-    std::size_t closureBegin = 0;  // where its safe moves begin in the list of them
+// The model's state as the search walks it, beside CompactPosition, which it mirrors.
+class ModelPosition {
+public:
+    using Record = StepUndo;
+
+    explicit ModelPosition(const GameState& start) : state_(start) {
+        state_.selection.group = kNone;
+    }
+
+    ModelView view() const { return ModelView(state_); }
+    bool won() const { return allCardsOnFoundations(state_); }
+    PositionKey key() const { return positionKey(state_); }
+    OpenDeckPosition openDeck() const { return openDeckPosition(state_); }
+
+    Record take(const Step& step) {
+        takeStep(state_, step, window_);
+        const StepUndo record = lastStepUndo(state_);
+        if (record.kind == StepUndo::Kind::Gather) {
+            gatheredRows_.push_back(state_.rowBeforeGather);
+        }
+        return record;
+    }
+
+    void stepBack(const Record& record) {
+        if (record.kind != StepUndo::Kind::Gather) {
+            undoStep(state_, record, nullptr, window_);
+            return;
+        }
+        undoStep(state_, record, &gatheredRows_.back(), window_);
+        gatheredRows_.pop_back();
+    }
+
+private:
+    GameState state_;
+    SilentFeedback window_;
+    std::vector<RowPiles> gatheredRows_;
 };
 
+// What the move lists and the prunings read of a position the search walks.
+ModelView viewOf(const ModelPosition& position) {
+    return position.view();
+}
+
+const CompactPosition& viewOf(const CompactPosition& position) {
+    return position;
+}
+
+// Position is ModelPosition or CompactPosition.
+template <typename Position>
 class Search {
 public:
     Search(const GameState& start, const SolveLimits& limits, PositionTable& table,
            FreeDeckProver& prover)
-        : start_(start), limits_(limits), table_(table), prover_(prover) {
-        start_.selection.group = kNone;
-    }
+        : start_(start), position_(start_), limits_(limits), table_(table), prover_(prover) {}
 
     SolveResult run() {
         const double started = threadSeconds();
         deadline_ = started + std::chrono::duration<double>(limits_.time).count();
         SolveResult result;
         result.verdict =
-            provedLost(start_, limits_.proofPositions, [this] { return pastDeadline(); })
+            provedLost(start_.openDeck(), limits_.proofPositions, [this] { return pastDeadline(); })
                 ? Verdict::NotWinnable
                 : Verdict::Undecided;
         for (std::uint64_t run = 1; result.verdict == Verdict::Undecided && !outOfBudget(); ++run) {
@@ -109,6 +151,20 @@ private:
     // learnt of it: its number, the lowest number of a position on the stack that its
     // subtree reaches (kCut once a line below it was cut), and where the positions entered
     // after it begin on the stack.
+    using Record = typename Position::Record;
+
+    // A step as the search plays it, with what the position needs to take it back.
+    struct Played {
+        Step step;
+        Record record;
+    };
+
+    // A step as the search takes it, then every safe move it opened.
+    struct Taken {
+        Played played;
+        std::size_t closureBegin = 0;  // where its safe moves begin in the list of them
+    };
+
     struct Frame {
         PositionKey key;
         std::size_t first = 0;
@@ -132,11 +188,10 @@ private:
     // that one. Lost positions are remembered across runs, so each run starts where the
     // others left off; a run that finds the start lost has shown that the game cannot be won.
     std::optional<Verdict> searchOnce(std::uint64_t run) {
-        state_ = start_;
+        position_ = start_;
         frames_.clear();
         steps_.clear();
         closure_.clear();
-        gatheredRows_.clear();
         stack_.clear();
         numbered_ = 0;
         table_.startRun();
@@ -144,10 +199,10 @@ private:
         const std::uint64_t runEnd = nodes_ + runPositions(run);
         playSafeMoves();
         rootClosureEnd_ = closure_.size();
-        if (allCardsOnFoundations(state_)) {
+        if (position_.won()) {
             return Verdict::Winnable;
         }
-        const PositionKey rootKey = positionKey(state_);
+        const PositionKey rootKey = position_.key();
         std::uint32_t number = numbered_;
         if (table_.enter(rootKey, number) != PositionTable::Mark::New) {
             return Verdict::NotWinnable;
@@ -172,7 +227,7 @@ private:
             }
             const Step step = steps_[frame.next++];
             take(step, frame.taken);
-            if (allCardsOnFoundations(state_)) {
+            if (position_.won()) {
                 return Verdict::Winnable;
             }
             if (frames_.size() >= kMaxDepth) {
@@ -180,7 +235,7 @@ private:
                 stepBack(frame.taken);
                 continue;
             }
-            const PositionKey key = positionKey(state_);
+            const PositionKey key = position_.key();
             number = numbered_;
             const PositionTable::Mark mark = table_.enter(key, number);
             if (mark != PositionTable::Mark::New) {
@@ -196,8 +251,8 @@ private:
             }
             // A click on the deck leaves the relaxed game as it was, and the position it was
             // made in has been checked already.
-            if (frame.taken.step.kind == Step::Kind::Move &&
-                provedLost(state_, limits_.deadEndPositions)) {
+            if (frame.taken.played.step.kind == Step::Kind::Move &&
+                provedLost(position_.openDeck(), limits_.deadEndPositions)) {
                 table_.markLost(key);
                 stepBack(frame.taken);
                 continue;
@@ -219,9 +274,9 @@ private:
         return true;
     }
 
-    bool provedLost(const GameState& state, std::uint64_t budget,
+    bool provedLost(const OpenDeckPosition& position, std::uint64_t budget,
                     const std::function<bool()>& timeUp = {}) {
-        return budget != 0 && prover_.prove(state, budget, timeUp) == Proof::Lost;
+        return budget != 0 && prover_.prove(position, budget, timeUp) == Proof::Lost;
     }
 
     bool outOfBudget() {
@@ -240,73 +295,62 @@ private:
             Frame{key, steps_.size(), steps_.size(), {}, number, number, stack_.size()});
         stack_.push_back(key);
         moves_.clear();
-        appendLegalMoves(state_, moves_);
-        if (deckClickCanHelp(state_)) {
+        appendLegalMoves(viewOf(position_), moves_);
+        if (deckClickCanHelp(viewOf(position_))) {
             moves_.push_back(Step::deck());
         }
-        order_.arrange(state_, moves_, steps_);
+        order_.arrange(viewOf(position_), moves_, steps_);
     }
 
     void playSafeMoves() {
-        while (const std::optional<Step> move = findSafeMove(state_)) {
-            takeStep(state_, *move, window_);
-            closure_.push_back(*move);
+        while (const std::optional<Step> move = findSafeMove(viewOf(position_))) {
+            closure_.push_back({*move, position_.take(*move)});
         }
     }
 
     void take(const Step& step, Taken& taken) {
         taken.closureBegin = closure_.size();
-        takeStep(state_, step, window_);
-        taken.step = step;
-        taken.undo = lastStepUndo(state_);
-        if (taken.undo.kind == StepUndo::Kind::Gather) {
-            gatheredRows_.push_back(state_.rowBeforeGather);
-        }
+        taken.played = {step, position_.take(step)};
         playSafeMoves();
     }
 
     void stepBack(const Taken& taken) {
         while (closure_.size() > taken.closureBegin) {
-            const Step& move = closure_.back();
-            undoStep(state_, {StepUndo::Kind::Move, move.from, move.to}, nullptr, window_);
+            position_.stepBack(closure_.back().record);
             closure_.pop_back();
         }
-        if (taken.undo.kind != StepUndo::Kind::Gather) {
-            undoStep(state_, taken.undo, nullptr, window_);
-            return;
-        }
-        undoStep(state_, taken.undo, &gatheredRows_.back(), window_);
-        gatheredRows_.pop_back();
+        position_.stepBack(taken.played.record);
     }
 
     Line currentLine() const {
-        Line line(closure_.begin(),
-                  closure_.begin() + static_cast<std::ptrdiff_t>(rootClosureEnd_));
+        Line line;
+        auto appendClosure = [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                line.push_back(closure_[i].step);
+            }
+        };
+        appendClosure(0, rootClosureEnd_);
         for (std::size_t i = 0; i < frames_.size(); ++i) {
             const Taken& taken = frames_[i].taken;
-            line.push_back(taken.step);
-            const std::size_t end =
-                i + 1 < frames_.size() ? frames_[i + 1].taken.closureBegin : closure_.size();
-            line.insert(line.end(),
-                        closure_.begin() + static_cast<std::ptrdiff_t>(taken.closureBegin),
-                        closure_.begin() + static_cast<std::ptrdiff_t>(end));
+            line.push_back(taken.played.step);
+            appendClosure(taken.closureBegin, i + 1 < frames_.size()
+                                                  ? frames_[i + 1].taken.closureBegin
+                                                  : closure_.size());
         }
         return line;
     }
 
-    GameState start_;
-    GameState state_;
+    const Position start_;
+    Position position_;
     SolveLimits limits_;
     PositionTable& table_;
     FreeDeckProver& prover_;
-    SilentFeedback window_;
     StepOrder order_;
     std::vector<Frame> frames_;
     std::vector<Step> steps_;
     std::vector<Step> moves_;
-    std::vector<Step> closure_;
+    std::vector<Played> closure_;
     std::size_t rootClosureEnd_ = 0;
-    std::vector<RowPiles> gatheredRows_;
     std::vector<PositionKey> stack_;
     std::uint32_t numbered_ = 0;
     std::uint64_t nodes_ = 0;
@@ -315,16 +359,20 @@ private:
 
 }  // namespace
 
-Solver::Solver(std::size_t remembered)
+Solver::Solver(std::size_t remembered, Positions positions)
     : table_(std::make_unique<PositionTable>(remembered)),
-      prover_(std::make_unique<FreeDeckProver>(remembered)) {}
+      prover_(std::make_unique<FreeDeckProver>(remembered)),
+      positions_(positions) {}
 
 Solver::~Solver() = default;
 
 SolveResult Solver::solve(const GameState& start, const SolveLimits& limits) {
     table_->startSolve();
     prover_->forget();
-    return Search(start, limits, *table_, *prover_).run();
+    if (positions_ == Positions::Model) {
+        return Search<ModelPosition>(start, limits, *table_, *prover_).run();
+    }
+    return Search<CompactPosition>(start, limits, *table_, *prover_).run();
 }
 
 }  // namespace tarvel

@@ -40,6 +40,12 @@ struct SolveResult {
     double seconds = 0;              // CPU time of the calling thread
 };
 
+// How the search keeps its positions: as compact positions (CompactPosition.h), or as the
+// model's own state played through the model's own functions, several times slower, kept as
+// the reference the compact walk is checked against. Both make the same search, position for
+// position.
+enum class Positions { Compact, Model };
+
 class FreeDeckProver;
 class PositionTable;
 
@@ -51,7 +57,8 @@ public:
     // The solver remembers up to `remembered` positions (rounded down to a power of two, at
     // least 4), 32 bytes each, and as many relaxed positions for its proofs of losses; when
     // either is full, it forgets some to make room.
-    explicit Solver(std::size_t remembered = kDefaultRemembered);
+    explicit Solver(std::size_t remembered = kDefaultRemembered,
+                    Positions positions = Positions::Compact);
     ~Solver();
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
@@ -64,6 +71,7 @@ public:
 private:
     std::unique_ptr<PositionTable> table_;
     std::unique_ptr<FreeDeckProver> prover_;
+    Positions positions_;
 };
 
 }  // namespace tarvel

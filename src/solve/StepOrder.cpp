@@ -7,13 +7,16 @@
 
 namespace tarvel {
 
-namespace {
+void StepOrder::startRun(std::uint64_t run) {
+    draws_ = run * 0x9E3779B97F4A7C15ULL + 1;
+    random_ = run > 1;
+}
 
 // How promising a step looks, from play: cards onto the foundations first, then cards off
 // the Row before the next feed covers them and cards off the inner arms, which uncover
 // others; then the other moves, the deck, and last a card passed between two outer arms
 // without emptying one, which leaves both arms showing the cards they showed.
-double weightOf(const GameState& state, const Step& step) {
+double StepOrder::weightOf(const Step& step, std::int32_t sourceSize) {
     if (step.kind == Step::Kind::Deck) {
         return 0.5;
     }
@@ -23,30 +26,20 @@ double weightOf(const GameState& state, const Step& step) {
     if (step.from.group == Row || step.from.group == Inner) {
         return 10;
     }
-    if (step.from.group == Outer && step.to.group == Outer &&
-        pileSize(state, Outer, step.from.pile) > 1) {
+    if (step.from.group == Outer && step.to.group == Outer && sourceSize > 1) {
         return 0.3;
     }
     return 3;
 }
 
-}  // namespace
-
-void StepOrder::startRun(std::uint64_t run) {
-    draws_ = run * 0x9E3779B97F4A7C15ULL + 1;
-    random_ = run > 1;
-}
-
 // A drawn order gives each step the key u^(1 / weight) for a uniform u and sorts the keys,
 // largest first: the order of drawing the steps one by one without putting them back, each
 // with a chance in proportion to its weight. The log of the key sorts the same.
-void StepOrder::arrange(const GameState& state, const std::vector<Step>& steps,
-                        std::vector<Step>& ordered) {
-    keyed_.clear();
-    for (const Step& step : steps) {
-        const double weight = weightOf(state, step);
-        keyed_.push_back({random_ ? std::log(uniform()) / weight : weight, step});
-    }
+double StepOrder::keyOf(double weight) {
+    return random_ ? std::log(uniform()) / weight : weight;
+}
+
+void StepOrder::sortInto(std::vector<Step>& ordered) {
     std::stable_sort(keyed_.begin(), keyed_.end(),
                      [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
     for (const Keyed& candidate : keyed_) {

@@ -21,10 +21,25 @@ public:
     void startRun(std::uint64_t run);
 
     // Appends the steps of the position to `ordered`, in the order to try them.
-    void arrange(const GameState& state, const std::vector<Step>& steps,
-                 std::vector<Step>& ordered);
+    template <PositionView P>
+    void arrange(const P& position, const std::vector<Step>& steps, std::vector<Step>& ordered) {
+        keyed_.clear();
+        for (const Step& step : steps) {
+            const std::int32_t sourceSize =
+                step.kind == Step::Kind::Move ? position.size(step.from) : 0;
+            keyed_.push_back({keyOf(weightOf(step, sourceSize)), step});
+        }
+        sortInto(ordered);
+    }
 
 private:
+    // How promising a step looks; a move's source holds sourceSize cards.
+    static double weightOf(const Step& step, std::int32_t sourceSize);
+    // The sort key of a step of that weight, drawn in the later runs.
+    double keyOf(double weight);
+    // Appends the steps in keyed_ to `ordered`, largest key first.
+    void sortInto(std::vector<Step>& ordered);
+
     struct Keyed {
         double key;
         Step step;

@@ -457,7 +457,7 @@ void strayAtRandom(GameState& state, int steps, std::mt19937& random) {
     for (int i = 0; i < steps; ++i) {
         std::vector<Step> choices;
         appendLegalMoves(state, choices);
-        if (deckClickCanHelp(state)) {
+        if (deckClickCanHelp(ModelView(state))) {
             choices.push_back(Step::deck());
         }
         if (choices.empty()) {

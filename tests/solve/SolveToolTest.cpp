@@ -167,6 +167,8 @@ TEST(SolveTool, ARangePrintsEachSeedInOrderAndASummary) {
                              "  winnable            1   50.00 %   95 % CI 9.45 - 90.55 %\n"
                              "  not winnable        0    0.00 %   95 % CI 0.00 - 65.76 %\n"
                              "  undecided           1   50.00 %   95 % CI 9.45 - 90.55 %\n"
+                             "  can be won: at least 50.00 % (95 % CI 9.45 - 90.55 %), at most "
+                             "100.00 % (95 % CI 34.24 - 100.00 %)\n"
                              "greedy player:\n"
                              "  won                 0    0.00 %   95 % CI 0.00 - 65.76 %\n"
                              "time at 20000 positions: median ",

@@ -32,14 +32,27 @@ void printShare(const char* what, std::uint64_t count, std::uint64_t total, std:
         << " %   95 % CI " << 100 * interval.low << " - " << 100 * interval.high << " %\n";
 }
 
+// What the verdicts say of the share of deals that can be won: at least those shown winnable,
+// at most all but those shown lost; each bound with the 95 % interval of its own share.
+void printWinnableBracket(std::uint64_t won, std::uint64_t lost, std::uint64_t total,
+                          std::ostream& out) {
+    const Interval wonInterval = wilsonInterval(won, total);
+    const Interval lostInterval = wilsonInterval(lost, total);
+    out << std::fixed << std::setprecision(2) << "  can be won: at least " << 100.0 * won / total
+        << " % (95 % CI " << 100 * wonInterval.low << " - " << 100 * wonInterval.high
+        << " %), at most " << 100.0 * static_cast<double>(total - lost) / total << " % (95 % CI "
+        << 100 * (1 - lostInterval.high) << " - " << 100 * (1 - lostInterval.low) << " %)\n";
+}
+
 void printVerdictShares(const std::vector<Verdict>& verdicts, std::ostream& out) {
     const std::uint64_t total = verdicts.size();
+    auto count = [&verdicts](Verdict verdict) {
+        return static_cast<std::uint64_t>(std::count(verdicts.begin(), verdicts.end(), verdict));
+    };
     for (const Verdict verdict : {Verdict::Winnable, Verdict::NotWinnable, Verdict::Undecided}) {
-        printShare(
-            verdictText(verdict),
-            static_cast<std::uint64_t>(std::count(verdicts.begin(), verdicts.end(), verdict)),
-            total, out);
+        printShare(verdictText(verdict), count(verdict), total, out);
     }
+    printWinnableBracket(count(Verdict::Winnable), count(Verdict::NotWinnable), total, out);
 }
 
 }  // namespace
