@@ -1,23 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The move rules: foundations build down in suit from a King, the outer arms and the
-// store build up in suit; both sequences wrap between King and Ace.
+// The move rules asked of the model's own piles.
 #include "model/Rules.h"
 
 namespace tarvel {
 
 namespace {
-
-bool buildsDown(const Card& s, const Card& t) {
-    return s.rank == t.rank - 1 || (s.rank == kKing && t.rank == kAce);
-}
-
-bool buildsUp(const Card& s, const Card& t) {
-    return s.rank == t.rank + 1 || (s.rank == kAce && t.rank == kKing);
-}
-
-bool isPlayingSource(std::int32_t group) {
-    return group == Inner || group == Outer || group == Row;
-}
 
 bool someFoundationShowsSuit(const GameState& state, std::int32_t suit) {
     for (std::int32_t pile = 0; pile < kArms; ++pile) {
@@ -27,31 +14,6 @@ bool someFoundationShowsSuit(const GameState& state, std::int32_t suit) {
         }
     }
     return false;
-}
-
-bool legalOnFoundation(const PileRef& source, const Card& s, const Card* t,
-                       bool suitOnAFoundation) {
-    if (source.group == Foundation) {
-        return false;
-    }
-    if (t == nullptr) {
-        return s.rank == kKing && !suitOnAFoundation;
-    }
-    return s.suit == t->suit && buildsDown(s, *t);
-}
-
-bool legalOnOuter(const PileRef& source, std::int32_t targetPile, const Card& s, const Card* t) {
-    if (t == nullptr) {
-        return source.group == Inner && source.pile == targetPile;
-    }
-    return isPlayingSource(source.group) && s.suit == t->suit && buildsUp(s, *t);
-}
-
-bool legalOnStore(const PileRef& source, const Card& s, const Card* t) {
-    if (t == nullptr) {
-        return s.rank == kAce;
-    }
-    return isPlayingSource(source.group) && s.suit == t->suit && buildsUp(s, *t);
 }
 
 }  // namespace
@@ -66,20 +28,6 @@ bool isLegalMove(const GameState& state, std::int32_t targetGroup, std::int32_t 
         targetGroup == Foundation && s->rank == kKing && someFoundationShowsSuit(state, s->suit);
     return isLegalPlay(source, *s, {targetGroup, targetPile},
                        peekTop(state, targetGroup, targetPile), suitOnAFoundation);
-}
-
-bool isLegalPlay(PileRef source, const Card& s, PileRef target, const Card* t,
-                 bool suitOnAFoundation) {
-    switch (target.group) {
-        case Foundation:
-            return legalOnFoundation(source, s, t, suitOnAFoundation);
-        case Outer:
-            return legalOnOuter(source, target.pile, s, t);
-        case Store:
-            return legalOnStore(source, s, t);
-        default:
-            return false;
-    }
 }
 
 }  // namespace tarvel

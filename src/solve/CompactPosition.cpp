@@ -45,6 +45,13 @@ PositionKey itemKey(std::uint64_t value) {
 
 }  // namespace
 
+// Called for every card a step moves: inline, as the steps are the search's inner loop.
+inline void CompactPosition::toggle(std::uint64_t value) {
+    const PositionKey change = itemKey(value);
+    key_.high ^= change.high;
+    key_.low ^= change.low;
+}
+
 // Starts from the empty table, whose key holds a count of 0 for each suit and 0 passes left,
 // and lays out the state's cards with the same operations as the steps.
 CompactPosition::CompactPosition(const GameState& state) {
@@ -81,11 +88,6 @@ CompactPosition::CompactPosition(const GameState& state) {
             ++offFoundations_;
         }
     }
-}
-
-Card CompactPosition::top(PileRef pile) const {
-    const FaceStack& cards = stack(pile);
-    return cards.empty() ? Card() : cardOf(cards.top());
 }
 
 bool CompactPosition::suitOnAFoundation(std::int32_t suit) const {
@@ -212,12 +214,6 @@ void CompactPosition::setPassesLeft(std::int32_t passes) {
     toggle(item(kPasses, static_cast<std::uint32_t>(passesLeft_)));
     passesLeft_ = passes;
     toggle(item(kPasses, static_cast<std::uint32_t>(passesLeft_)));
-}
-
-void CompactPosition::toggle(std::uint64_t value) {
-    const PositionKey change = itemKey(value);
-    key_.high ^= change.high;
-    key_.low ^= change.low;
 }
 
 OpenDeckPosition CompactPosition::openDeck() const {

@@ -61,12 +61,13 @@ std::optional<Step> findSafeMove(const P& position) {
         if (position.size(to) < kSafeFoundationSize) {
             continue;
         }
+        const Card target = position.top(to);
         for (const PileRef& from : kSourcePiles) {
             if (from.group == Row) {
                 continue;
             }
             const Card card = position.top(from);
-            if (card.present && allowsMove(position, from, card, to)) {
+            if (card.present && allowsMove(position, from, card, to, target)) {
                 return Step::move(from, to);
             }
         }

@@ -125,10 +125,9 @@ public:
         const double started = threadSeconds();
         deadline_ = started + std::chrono::duration<double>(limits_.time).count();
         SolveResult result;
-        result.verdict =
-            provedLost(start_.openDeck(), limits_.proofPositions, [this] { return pastDeadline(); })
-                ? Verdict::NotWinnable
-                : Verdict::Undecided;
+        result.verdict = provedLost(limits_.proofPositions, [this] { return pastDeadline(); })
+                             ? Verdict::NotWinnable
+                             : Verdict::Undecided;
         for (std::uint64_t run = 1; result.verdict == Verdict::Undecided && !outOfBudget(); ++run) {
             const std::optional<Verdict> verdict = searchOnce(run);
             if (verdict) {
@@ -252,7 +251,7 @@ private:
             // A click on the deck leaves the relaxed game as it was, and the position it was
             // made in has been checked already.
             if (frame.taken.played.step.kind == Step::Kind::Move &&
-                provedLost(position_.openDeck(), limits_.deadEndPositions)) {
+                provedLost(limits_.deadEndPositions)) {
                 table_.markLost(key);
                 stepBack(frame.taken);
                 continue;
@@ -274,9 +273,9 @@ private:
         return true;
     }
 
-    bool provedLost(const OpenDeckPosition& position, std::uint64_t budget,
-                    const std::function<bool()>& timeUp = {}) {
-        return budget != 0 && prover_.prove(position, budget, timeUp) == Proof::Lost;
+    // Whether the free-deck prover shows the current position lost within the budget.
+    bool provedLost(std::uint64_t budget, const std::function<bool()>& timeUp = {}) {
+        return budget != 0 && prover_.prove(position_.openDeck(), budget, timeUp) == Proof::Lost;
     }
 
     bool outOfBudget() {

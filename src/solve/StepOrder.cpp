@@ -2,7 +2,6 @@
 // The weights of the steps, and the order by weight, fixed or drawn.
 #include "solve/StepOrder.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tarvel {
@@ -39,9 +38,17 @@ double StepOrder::keyOf(double weight) {
     return random_ ? std::log(uniform()) / weight : weight;
 }
 
+// By insertion, which keeps steps of equal keys in their order as a stable sort does: a
+// position has a few dozen steps at most, and this allocates nothing.
 void StepOrder::sortInto(std::vector<Step>& ordered) {
-    std::stable_sort(keyed_.begin(), keyed_.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
+    for (std::size_t i = 1; i < keyed_.size(); ++i) {
+        const Keyed step = keyed_[i];
+        std::size_t place = i;
+        for (; place > 0 && keyed_[place - 1].key < step.key; --place) {
+            keyed_[place] = keyed_[place - 1];
+        }
+        keyed_[place] = step;
+    }
     for (const Keyed& candidate : keyed_) {
         ordered.push_back(candidate.step);
     }

@@ -3,8 +3,12 @@
 // and the model's position read as the search reads positions.
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/Play.h"
@@ -38,6 +42,15 @@ inline constexpr PileRef kTargetPiles[] = {
     {Foundation, 0}, {Foundation, 1}, {Foundation, 2}, {Foundation, 3}, {Outer, 0},
     {Outer, 1},      {Outer, 2},      {Outer, 3},      {Store, 0},
 };
+
+// Calls visit(std::integral_constant<std::size_t, i>) for i from 0 to n - 1, unrolled.
+template <std::size_t n, typename Visit>
+void forEachIndex(Visit&& visit) {
+    [&visit]<std::size_t... i>(std::index_sequence<i...>) {
+        (visit(std::integral_constant<std::size_t, i>{}), ...);
+    }
+    (std::make_index_sequence<n>{});
+}
 
 // What the move lists, the prunings and the order of steps read of a position, whoever keeps
 // its piles: the model (ModelView) or the solver's own compact position.
@@ -76,11 +89,10 @@ private:
     const GameState& state_;
 };
 
-// Whether the source's top card may go onto the target, as isLegalMove judges it with the
-// source selected.
+// Whether the source's top card may go onto the target, whose top card is `target`, as
+// isLegalMove judges it with the source selected.
 template <PositionView P>
-bool allowsMove(const P& position, PileRef from, const Card& card, PileRef to) {
-    const Card target = position.top(to);
+bool allowsMove(const P& position, PileRef from, const Card& card, PileRef to, const Card& target) {
     return isLegalPlay(
         from, card, to, target.present ? &target : nullptr,
         to.group == Foundation && card.rank == kKing && position.suitOnAFoundation(card.suit));
@@ -93,27 +105,36 @@ bool allowsMove(const P& position, PileRef from, const Card& card, PileRef to) {
 // does; the position key reads foundations by suit, so the renamed positions are one.
 template <PositionView P>
 void appendLegalMoves(const P& position, std::vector<Step>& moves) {
-    std::int32_t firstEmptyFoundation = kNone;
-    for (std::int32_t pile = 0; pile < kArms && firstEmptyFoundation == kNone; ++pile) {
-        if (position.size({Foundation, pile}) == 0) {
-            firstEmptyFoundation = pile;
+    constexpr std::size_t kTargets = std::size(kTargetPiles);
+    std::array<Card, kTargets> targets;
+    std::array<bool, kTargets> mirrored{};
+    bool emptyFoundationSeen = false;
+    for (std::size_t i = 0; i < kTargets; ++i) {
+        targets[i] = position.top(kTargetPiles[i]);
+        if (kTargetPiles[i].group == Foundation && !targets[i].present) {
+            mirrored[i] = emptyFoundationSeen;
+            emptyFoundationSeen = true;
         }
     }
-    for (const PileRef& from : kSourcePiles) {
+    // Both loops are unrolled, so that each check is made with the two piles known to the
+    // compiler, which then keeps of the rule only the branch for that pair of piles.
+    forEachIndex<std::size(kSourcePiles)>([&](auto source) {
+        constexpr PileRef from = kSourcePiles[source];
         const Card card = position.top(from);
         if (!card.present) {
-            continue;
+            return;
         }
-        for (const PileRef& to : kTargetPiles) {
-            if (to == from || (to.group == Foundation && to.pile != firstEmptyFoundation &&
-                               position.size(to) == 0)) {
-                continue;
-            }
-            if (allowsMove(position, from, card, to)) {
+        forEachIndex<kTargets>([&](auto target) {
+            constexpr PileRef to = kTargetPiles[target];
+            const Card& top = targets[target];
+            if (to != from && !mirrored[target] &&
+                isLegalPlay(from, card, to, top.present ? &top : nullptr,
+                            to.group == Foundation && card.rank == kKing &&
+                                position.suitOnAFoundation(card.suit))) {
                 moves.push_back(Step::move(from, to));
             }
-        }
-    }
+        });
+    });
 }
 
 inline void appendLegalMoves(const GameState& state, std::vector<Step>& moves) {
