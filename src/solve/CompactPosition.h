@@ -35,10 +35,7 @@ public:
     // The position of the state; the selection, the flash and the undo record are left out.
     explicit CompactPosition(const GameState& state);
 
-    Card top(PileRef pile) const {
-        const FaceStack& cards = stack(pile);
-        return cards.empty() ? Card() : cardOf(cards.top());
-    }
+    std::uint8_t topFace(PileRef pile) const { return stack(pile).topOrNone(); }
     std::int32_t size(PileRef pile) const { return stack(pile).size; }
     bool suitOnAFoundation(std::int32_t suit) const;
     bool deckHasCards() const { return fed_ < deckSize_; }

@@ -10,6 +10,9 @@
 
 namespace tarvel {
 
+// The top face of an empty pile.
+inline constexpr std::uint8_t kNoFace = 0xFF;
+
 struct FaceStack {
     // Faces as faceImage numbers them: suit * 13 + rank.
     std::array<std::uint8_t, kDeckSize> faces{};
@@ -17,6 +20,7 @@ struct FaceStack {
 
     bool empty() const { return size == 0; }
     std::uint8_t top() const { return faces[static_cast<std::size_t>(size - 1)]; }
+    std::uint8_t topOrNone() const { return empty() ? kNoFace : top(); }
     void push(std::uint8_t face) { faces[static_cast<std::size_t>(size++)] = face; }
     std::uint8_t pop() { return faces[static_cast<std::size_t>(--size)]; }
 };

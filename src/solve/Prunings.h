@@ -61,13 +61,13 @@ std::optional<Step> findSafeMove(const P& position) {
         if (position.size(to) < kSafeFoundationSize) {
             continue;
         }
-        const Card target = position.top(to);
+        const std::uint8_t target = position.topFace(to);
         for (const PileRef& from : kSourcePiles) {
             if (from.group == Row) {
                 continue;
             }
-            const Card card = position.top(from);
-            if (card.present && allowsMove(position, from, card, to, target)) {
+            const std::uint8_t face = position.topFace(from);
+            if (face != kNoFace && allowsMove(position, from, face, to, target)) {
                 return Step::move(from, to);
             }
         }

@@ -4,16 +4,16 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <iterator>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "model/Play.h"
 #include "model/Rules.h"
 #include "model/Table.h"
+#include "solve/FaceStack.h"
 
 namespace tarvel {
 
@@ -43,21 +43,12 @@ inline constexpr PileRef kTargetPiles[] = {
     {Outer, 1},      {Outer, 2},      {Outer, 3},      {Store, 0},
 };
 
-// Calls visit(std::integral_constant<std::size_t, i>) for i from 0 to n - 1, unrolled.
-template <std::size_t n, typename Visit>
-void forEachIndex(Visit&& visit) {
-    [&visit]<std::size_t... i>(std::index_sequence<i...>) {
-        (visit(std::integral_constant<std::size_t, i>{}), ...);
-    }
-    (std::make_index_sequence<n>{});
-}
-
 // What the move lists, the prunings and the order of steps read of a position, whoever keeps
 // its piles: the model (ModelView) or the solver's own compact position.
 template <typename P>
 concept PositionView = requires(const P& position, PileRef pile, std::int32_t suit) {
-    // The top card; one that is not present for an empty pile.
-    { position.top(pile) } -> std::same_as<Card>;
+    // The top card's face (FaceStack.h), kNoFace for an empty pile.
+    { position.topFace(pile) } -> std::same_as<std::uint8_t>;
     { position.size(pile) } -> std::same_as<std::int32_t>;
     { position.suitOnAFoundation(suit) } -> std::same_as<bool>;
     { position.deckHasCards() } -> std::same_as<bool>;
@@ -68,15 +59,15 @@ class ModelView {
 public:
     explicit ModelView(const GameState& state) : state_(state) {}
 
-    Card top(PileRef pile) const {
+    std::uint8_t topFace(PileRef pile) const {
         const Card* card = peekTop(state_, pile.group, pile.pile);
-        return card != nullptr ? *card : Card();
+        return card != nullptr ? faceOf(*card) : kNoFace;
     }
     std::int32_t size(PileRef pile) const { return pileSize(state_, pile.group, pile.pile); }
     bool suitOnAFoundation(std::int32_t suit) const {
         for (std::int32_t pile = 0; pile < kArms; ++pile) {
-            const Card card = top({Foundation, pile});
-            if (card.present && card.suit == suit) {
+            const std::uint8_t face = topFace({Foundation, pile});
+            if (face != kNoFace && suitOf(face) == suit) {
                 return true;
             }
         }
@@ -89,52 +80,118 @@ private:
     const GameState& state_;
 };
 
-// Whether the source's top card may go onto the target, whose top card is `target`, as
+// Whether the source's top card may go onto the target, whose top face is `target`, as
 // isLegalMove judges it with the source selected.
 template <PositionView P>
-bool allowsMove(const P& position, PileRef from, const Card& card, PileRef to, const Card& target) {
+bool allowsMove(const P& position, PileRef from, std::uint8_t face, PileRef to,
+                std::uint8_t target) {
+    const Card card = cardOf(face);
+    const Card top = target != kNoFace ? cardOf(target) : Card();
     return isLegalPlay(
-        from, card, to, target.present ? &target : nullptr,
+        from, card, to, target != kNoFace ? &top : nullptr,
         to.group == Foundation && card.rank == kKing && position.suitOnAFoundation(card.suit));
 }
 
-// Appends the moves the game allows now, in the order of kSourcePiles, then kTargetPiles.
+// The rule (isLegalPlay) as tables of the faces it lets go onto a pile, as bits, built once
+// from it. Onto a pile with cards the rule depends only on the groups of the two piles and
+// the faces of the two cards; onto an empty pile, on the groups, whether the two piles have
+// the same number, the card's face and whether some foundation shows its suit.
+class FacesAccepted {
+public:
+    static const FacesAccepted& table();
+
+    std::uint64_t onto(std::int32_t targetGroup, std::int32_t sourceGroup,
+                       std::uint8_t topFace) const {
+        return onto_[index(targetGroup)][index(sourceGroup)][topFace];
+    }
+    std::uint64_t ontoEmpty(std::int32_t targetGroup, std::int32_t sourceGroup, bool samePile,
+                            bool suitOnAFoundation) const {
+        return ontoEmpty_[index(targetGroup)][index(sourceGroup)][samePile][suitOnAFoundation];
+    }
+
+private:
+    FacesAccepted();
+
+    static std::size_t index(std::int32_t group) { return static_cast<std::size_t>(group); }
+
+    template <typename T>
+    using ByGroups = std::array<std::array<T, kGroups>, kGroups>;
+    ByGroups<std::array<std::uint64_t, kFaces>> onto_{};
+    ByGroups<std::array<std::array<std::uint64_t, 2>, 2>> ontoEmpty_{};
+};
+
+inline std::uint64_t faceBit(std::uint8_t face) {
+    return std::uint64_t{1} << face;
+}
+
+// Appends the moves the game allows now, in the order of kSourcePiles, then kTargetPiles, as
+// the rule allows them, read from its tables (FacesAccepted): a target with cards that no
+// source fits, the usual case, costs a few operations.
 //
 // A King goes only onto the first empty foundation. The four corners obey the same rules, so
 // a line that uses another is this line with the corners renamed, and it wins as this one
 // does; the position key reads foundations by suit, so the renamed positions are one.
 template <PositionView P>
 void appendLegalMoves(const P& position, std::vector<Step>& moves) {
+    constexpr std::size_t kSources = std::size(kSourcePiles);
     constexpr std::size_t kTargets = std::size(kTargetPiles);
-    std::array<Card, kTargets> targets;
-    std::array<bool, kTargets> mirrored{};
-    bool emptyFoundationSeen = false;
-    for (std::size_t i = 0; i < kTargets; ++i) {
-        targets[i] = position.top(kTargetPiles[i]);
-        if (kTargetPiles[i].group == Foundation && !targets[i].present) {
-            mirrored[i] = emptyFoundationSeen;
-            emptyFoundationSeen = true;
+    const FacesAccepted& accepted = FacesAccepted::table();
+    std::array<std::uint8_t, kSources> faces;
+    std::array<std::uint64_t, kGroups> shown{};  // the faces the sources of each group show
+    for (std::size_t source = 0; source < kSources; ++source) {
+        faces[source] = position.topFace(kSourcePiles[source]);
+        if (faces[source] != kNoFace) {
+            shown[static_cast<std::size_t>(kSourcePiles[source].group)] |= faceBit(faces[source]);
         }
     }
-    // Both loops are unrolled, so that each check is made with the two piles known to the
-    // compiler, which then keeps of the rule only the branch for that pair of piles.
-    forEachIndex<std::size(kSourcePiles)>([&](auto source) {
-        constexpr PileRef from = kSourcePiles[source];
-        const Card card = position.top(from);
-        if (!card.present) {
-            return;
+    std::uint64_t suitsOnFoundations = 0;  // the faces of the suits some foundation shows
+    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+        if (position.suitOnAFoundation(suit)) {
+            suitsOnFoundations |= ((std::uint64_t{1} << kRanks) - 1) << (suit * kRanks);
         }
-        forEachIndex<kTargets>([&](auto target) {
-            constexpr PileRef to = kTargetPiles[target];
-            const Card& top = targets[target];
-            if (to != from && !mirrored[target] &&
-                isLegalPlay(from, card, to, top.present ? &top : nullptr,
-                            to.group == Foundation && card.rank == kKing &&
-                                position.suitOnAFoundation(card.suit))) {
-                moves.push_back(Step::move(from, to));
+    }
+    std::array<std::uint16_t, kSources> targetsOf{};  // bit t: a move onto kTargetPiles[t]
+    bool emptyFoundationSeen = false;
+    for (std::size_t target = 0; target < kTargets; ++target) {
+        const PileRef to = kTargetPiles[target];
+        const std::uint8_t top = position.topFace(to);
+        auto fits = [&](std::size_t source) {
+            const PileRef from = kSourcePiles[source];
+            const std::uint64_t face = faceBit(faces[source]);
+            if (top != kNoFace) {
+                return (accepted.onto(to.group, from.group, top) & face) != 0;
             }
-        });
-    });
+            return (accepted.ontoEmpty(to.group, from.group, from.pile == to.pile,
+                                       (suitsOnFoundations & face) != 0) &
+                    face) != 0;
+        };
+        if (top == kNoFace && to.group == Foundation) {
+            if (emptyFoundationSeen) {
+                continue;
+            }
+            emptyFoundationSeen = true;
+        }
+        if (top != kNoFace) {
+            std::uint64_t fitting = 0;
+            for (std::size_t group = 0; group < kGroups; ++group) {
+                fitting |=
+                    accepted.onto(to.group, static_cast<std::int32_t>(group), top) & shown[group];
+            }
+            if (fitting == 0) {
+                continue;
+            }
+        }
+        for (std::size_t source = 0; source < kSources; ++source) {
+            if (faces[source] != kNoFace && kSourcePiles[source] != to && fits(source)) {
+                targetsOf[source] |= static_cast<std::uint16_t>(1U << target);
+            }
+        }
+    }
+    for (std::size_t source = 0; source < kSources; ++source) {
+        for (unsigned bits = targetsOf[source]; bits != 0; bits &= bits - 1) {
+            moves.push_back(Step::move(kSourcePiles[source], kTargetPiles[std::countr_zero(bits)]));
+        }
+    }
 }
 
 inline void appendLegalMoves(const GameState& state, std::vector<Step>& moves) {

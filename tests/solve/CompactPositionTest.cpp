@@ -22,8 +22,8 @@ std::int32_t pilesIn(std::int32_t group) {
     return group == Store ? 1 : group == Row ? kRowPiles : kArms;
 }
 
-std::string describe(const Card& card) {
-    return card.present ? std::to_string(faceImage(card)) : "-";
+std::string describe(std::uint8_t face) {
+    return face != kNoFace ? std::to_string(face) : "-";
 }
 
 std::vector<Card> modelDeck(const GameState& state) {
@@ -59,10 +59,9 @@ bool sameOpenDeck(const OpenDeckPosition& a, const OpenDeckPosition& b) {
     for (std::int32_t group = 0; group < kGroups; ++group) {
         for (std::int32_t pile = 0; pile < pilesIn(group); ++pile) {
             const PileRef ref{group, pile};
-            const Card a = model.top(ref);
-            const Card b = compact.top(ref);
-            if (a.present != b.present || (a.present && !a.sameFace(b)) ||
-                model.size(ref) != compact.size(ref)) {
+            const std::uint8_t a = model.topFace(ref);
+            const std::uint8_t b = compact.topFace(ref);
+            if (a != b || model.size(ref) != compact.size(ref)) {
                 return ::testing::AssertionFailure()
                        << "pile " << group << "/" << pile << ": the model shows " << describe(a)
                        << " of " << model.size(ref) << ", the compact position " << describe(b)
