@@ -13,10 +13,11 @@ namespace {
 
 // Seed 1 stays undecided after ten seconds, so a budget in positions always runs out: every
 // iteration searches exactly that many. The search alone, over either way of keeping the
-// positions (the same search, position for position), and then as the solver runs it, with
-// the proof before the search and the check of every new position for a dead end.
+// positions (the same search, position for position), and then with the check of every new
+// position for a dead end that the solver makes (the proof before the search left out: on
+// this deal it runs to its budget of relaxed positions and would be most of the time).
 constexpr SolveLimits kSearchAlone{std::chrono::minutes(1), 50000, 0, 0};
-constexpr SolveLimits kWithProofs{std::chrono::minutes(1), 50000};
+constexpr SolveLimits kWithDeadEnds{std::chrono::minutes(1), 50000, 0, 100};
 
 void BM_SearchRate(benchmark::State& bench, Positions positions, const SolveLimits& limits) {
     const GameState start = dealtGame(1);
@@ -34,7 +35,7 @@ BENCHMARK_CAPTURE(BM_SearchRate, model, Positions::Model, kSearchAlone)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchRate, compact, Positions::Compact, kSearchAlone)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchRate, compact_with_proofs, Positions::Compact, kWithProofs)
+BENCHMARK_CAPTURE(BM_SearchRate, compact_with_dead_ends, Positions::Compact, kWithDeadEnds)
     ->Unit(benchmark::kMillisecond);
 
 void BM_WinningLine(benchmark::State& bench) {

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "solve/PositionKey.h"
 #include "solve/PositionTable.h"
 #include "solve/Prunings.h"
+#include "solve/SmallSort.h"
 
 namespace tarvel {
 
@@ -250,55 +252,41 @@ bool won(const OpenDeckPosition& position) {
                        [](std::uint8_t copies) { return copies == 0; });
 }
 
-// Faces are written as 1..52 so that the 0 closing each pile cannot be read as a card; eight
-// to a word, so that the key mixes a few words rather than every card.
-class FaceWords {
-public:
-    explicit FaceWords(KeyBuilder& key) : key_(key) {}
-
-    void add(std::uint64_t byte) {
-        word_ |= byte << (8 * filled_);
-        if (++filled_ == 8) {
-            flush();
+// Adds the first `count` bytes to the key eight to a word, so that it mixes a few words
+// rather than every byte; the bytes after them in a last word count as zeros.
+template <std::size_t size>
+void addBytes(KeyBuilder& key, const std::array<std::uint8_t, size>& bytes, std::size_t count) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    for (std::size_t at = 0; at < count; at += kWord) {
+        std::uint64_t word = 0;
+        if (at + kWord <= size) {
+            std::memcpy(&word, bytes.data() + at, kWord);
+        } else {
+            for (std::size_t i = at; i < size; ++i) {
+                word |= std::uint64_t{bytes[i]} << (8 * (i - at));
+            }
         }
+        if (count - at < kWord) {
+            word &= (std::uint64_t{1} << (8 * (count - at))) - 1;
+        }
+        key.add(word);
     }
+}
 
-    void flush() {
-        key_.add(word_);
-        word_ = 0;
-        filled_ = 0;
-    }
-
-private:
-    KeyBuilder& key_;
-    std::uint64_t word_ = 0;
-    int filled_ = 0;
-};
-
-constexpr std::uint64_t kEndOfPile = 0;
-
+// Each pile's size, then its faces; the cards on each suit's foundation; the open copies of
+// each face.
 PositionKey keyOf(const OpenDeckPosition& position) {
     KeyBuilder key;
-    FaceWords faces(key);
     for (const FaceStack& pile : position.piles) {
-        for (std::int32_t i = 0; i < pile.size; ++i) {
-            faces.add(std::uint64_t{pile.faces[static_cast<std::size_t>(i)]} + 1);
-        }
-        faces.add(kEndOfPile);
+        key.add(static_cast<std::uint64_t>(pile.size));
+        addBytes(key, pile.faces, static_cast<std::size_t>(pile.size));
     }
-    faces.flush();
     std::uint64_t built = 0;
     for (const std::int32_t cards : position.built) {
         built = built << 8 | static_cast<std::uint64_t>(cards);
     }
     key.add(built);
-    // Two bits a face: 0, 1 or 2 copies.
-    std::uint64_t open[2] = {0, 0};
-    for (std::size_t face = 0; face < position.open.size(); ++face) {
-        open[face / 32] |= std::uint64_t{position.open[face]} << (2 * (face % 32));
-    }
-    key.add(open[0]);
-    key.add(open[1]);
+    addBytes(key, position.open, position.open.size());
     return key.finish();
 }
 
@@ -416,8 +404,8 @@ private:
         stack_.push_back(key);
         const std::size_t first = chains_.size();
         appendChains(position, chains_);
-        std::stable_sort(chains_.begin() + static_cast<std::ptrdiff_t>(first), chains_.end(),
-                         [](const Chain& a, const Chain& b) { return weightOf(a) < weightOf(b); });
+        sortSmall(chains_.begin() + static_cast<std::ptrdiff_t>(first), chains_.end(),
+                  [](const Chain& a, const Chain& b) { return weightOf(a) < weightOf(b); });
     }
 
     // Every chain of the top position is tried. If it reaches no position entered before it,

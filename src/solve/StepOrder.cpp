@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "solve/SmallSort.h"
+
 namespace tarvel {
 
 void StepOrder::startRun(std::uint64_t run) {
@@ -38,17 +40,9 @@ double StepOrder::keyOf(double weight) {
     return random_ ? std::log(uniform()) / weight : weight;
 }
 
-// By insertion, which keeps steps of equal keys in their order as a stable sort does: a
-// position has a few dozen steps at most, and this allocates nothing.
 void StepOrder::sortInto(std::vector<Step>& ordered) {
-    for (std::size_t i = 1; i < keyed_.size(); ++i) {
-        const Keyed step = keyed_[i];
-        std::size_t place = i;
-        for (; place > 0 && keyed_[place - 1].key < step.key; --place) {
-            keyed_[place] = keyed_[place - 1];
-        }
-        keyed_[place] = step;
-    }
+    sortSmall(keyed_.begin(), keyed_.end(),
+              [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
     for (const Keyed& candidate : keyed_) {
         ordered.push_back(candidate.step);
     }
