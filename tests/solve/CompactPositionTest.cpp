@@ -4,10 +4,12 @@
 // over compact positions against the search over the model's own state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
 
+#include "model/Rules.h"
 #include "model/Undo.h"
 #include "solve/CompactPosition.h"
 #include "solve/PositionKey.h"
@@ -53,6 +55,26 @@ bool sameOpenDeck(const OpenDeckPosition& a, const OpenDeckPosition& b) {
     return a.built == b.built && a.open == b.open;
 }
 
+// The moves isLegalMove allows, asked one by one with each source selected, but a King onto
+// an empty foundation other than the first.
+std::vector<Step> movesTheModelAllows(GameState state) {
+    std::vector<Step> moves;
+    for (const PileRef& from : kSourcePiles) {
+        state.selection = from;
+        for (const PileRef& to : kTargetPiles) {
+            // kTargetPiles begins with the four foundations in order.
+            const bool mirrored = to.group == Foundation && !hasCards(state, to.group, to.pile) &&
+                                  std::any_of(kTargetPiles, kTargetPiles + to.pile, [&](PileRef p) {
+                                      return !hasCards(state, p.group, p.pile);
+                                  });
+            if (to != from && !mirrored && isLegalMove(state, to.group, to.pile)) {
+                moves.push_back(Step::move(from, to));
+            }
+        }
+    }
+    return moves;
+}
+
 // Everything the search reads of a position, read from both.
 ::testing::AssertionResult sameAsModel(const GameState& state, const CompactPosition& compact) {
     const ModelView model(state);
@@ -88,6 +110,9 @@ bool sameOpenDeck(const OpenDeckPosition& a, const OpenDeckPosition& b) {
     appendLegalMoves(compact, compactMoves);
     if (modelMoves != compactMoves) {
         return ::testing::AssertionFailure() << "the legal moves differ";
+    }
+    if (modelMoves != movesTheModelAllows(state)) {
+        return ::testing::AssertionFailure() << "the move list is not what isLegalMove allows";
     }
     if (deckClickCanHelp(model) != deckClickCanHelp(compact) ||
         findSafeMove(model) != findSafeMove(compact)) {
@@ -196,7 +221,9 @@ TEST(CompactPosition, StartsFromAGameInTheMiddleOfAPass) {
 // The search over compact positions is the search over the model's state, position for
 // position: the same verdict, the same counts of positions and relaxed positions, the same line.
 TEST(CompactPosition, SearchesAsTheModelDoes) {
-    const SolveLimits limits{std::chrono::minutes(10), 4000};
+    // The proof before the search with a smaller budget than the solver's, so that the deals
+    // whose relaxed game takes long to settle do not make the test slow.
+    const SolveLimits limits{std::chrono::minutes(10), 4000, 20'000, 100};
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const GameState deal = dealtGame(seed);
