@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,12 +123,41 @@ std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
     }
 }
 
+// The keys of the table, without modifiers (the keypad's own are allowed): the menu's
+// shortcuts and access keys all have one.
+std::optional<TableKey> toTableKey(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return TableKey::Left;
+        case Qt::Key_Right:
+            return TableKey::Right;
+        case Qt::Key_Up:
+            return TableKey::Up;
+        case Qt::Key_Down:
+            return TableKey::Down;
+        case Qt::Key_Home:
+            return TableKey::Home;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return TableKey::Act;
+        case Qt::Key_Escape:
+            return TableKey::Cancel;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32_t seed)
     : messages_(messages),
       identity_(identity),
       controller_(*this, seed),
+      keyboard_(controller_, *this),
       desktop_(identity, *this, kWindowCaption),
       disguise_(identity, preferences_) {
     // The deal's pictures and the game's icon render on worker threads, and the window manager
@@ -176,7 +206,12 @@ void MainWindow::buildTable() {
     canvas_ = new TableCanvas(this);
     canvas_->setMinimumSize(kTableSize);
     setCentralWidget(canvas_);
+    // The table takes the keyboard at start: the arrows, Space, Enter and Esc play on it.
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->setFocus();
     connect(canvas_, &TableCanvas::mouseReleased, this, &MainWindow::pointerReleased);
+    connect(canvas_, &TableCanvas::keyPressed, this, &MainWindow::keyPressed);
+    connect(canvas_, &TableCanvas::keyReleased, this, &MainWindow::keyReleased);
     connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
         controller_.paintTable();
         // A window that the window manager does not activate shows the application's identity
@@ -309,7 +344,22 @@ void MainWindow::place(QSize frameExtra) {
 
 void MainWindow::pointerReleased(Qt::MouseButton button, QPoint position) {
     if (const std::optional<MouseButton> gameButton = toGameButton(button)) {
+        keyboard_.hide();
         controller_.pointerReleased(*gameButton, position.x(), position.y());
+    }
+}
+
+void MainWindow::keyPressed(QKeyEvent* event) {
+    if (const std::optional<TableKey> key = toTableKey(*event)) {
+        event->accept();
+        keyboard_.keyPressed(*key, event->isAutoRepeat());
+    }
+}
+
+void MainWindow::keyReleased(QKeyEvent* event) {
+    if (const std::optional<TableKey> key = toTableKey(*event)) {
+        event->accept();
+        keyboard_.keyReleased(*key, event->isAutoRepeat());
     }
 }
 
@@ -380,6 +430,10 @@ void MainWindow::setUndoAvailable(bool available) {
 
 void MainWindow::showMessage(std::string_view text) {
     messages_.showMessage(text);
+}
+
+void MainWindow::showCursor(std::int32_t place, bool shown) {
+    canvas_->showCursorRing(shown ? std::optional(toQPoint(placeOrigin(place))) : std::nullopt);
 }
 
 }  // namespace tarvel

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "control/KeyboardPlay.h"
 #include "control/TableController.h"
 #include "control/TableSurface.h"
 #include "settings/Preferences.h"
@@ -26,7 +27,7 @@ class AppIdentity;
 class SettingsDialog;
 class TableCanvas;
 
-class MainWindow : public QMainWindow, private TableSurface {
+class MainWindow : public QMainWindow, private TableSurface, private CursorView {
     Q_OBJECT
 
 public:
@@ -47,6 +48,7 @@ public:
     const Preferences& preferences() const { return preferences_; }
 
     TableController& controller() { return controller_; }
+    const KeyboardCursor& keyboardCursor() const { return keyboard_; }
     TableCanvas& canvas() { return *canvas_; }
     CardImages& images() { return cardImages_; }
     QAction& undoAction() { return *undoAction_; }
@@ -67,6 +69,8 @@ private:
     void place(QSize frameExtra);
 
     void pointerReleased(Qt::MouseButton button, QPoint position);
+    void keyPressed(QKeyEvent* event);
+    void keyReleased(QKeyEvent* event);
     void openSettings();
     void showRules();
     void showAbout();
@@ -78,6 +82,9 @@ private:
     void setTimerActive(bool active) override;
     void setUndoAvailable(bool available) override;
     void showMessage(std::string_view text) override;
+
+    // CursorView
+    void showCursor(std::int32_t place, bool shown) override;
 
     MessageSink& messages_;
     AppIdentity& identity_;
@@ -97,6 +104,7 @@ private:
     bool awaitingFrame_ = true;
     Preferences preferences_;
     TableController controller_;
+    KeyboardCursor keyboard_;
     DesktopIdentity desktop_;
     TaskbarDisguise disguise_;
     SettingsDialog* settingsDialog_ = nullptr;

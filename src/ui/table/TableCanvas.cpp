@@ -2,6 +2,7 @@
 // The retained drawing surface of the table.
 #include "ui/table/TableCanvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -100,10 +101,50 @@ void TableCanvas::paintEvent(QPaintEvent*) {
     // The painter is clipped to the area asked for, and the image carries its pixel ratio.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), surface_);
+    if (cursorOrigin_) {
+        // A pen one logical pixel wide, on the middle of the ring's pixels: at any pixel ratio
+        // it covers the ring's band and nothing beside it.
+        painter.setPen(QPen(kSilver, 1, Qt::DotLine));
+        painter.drawRect(QRectF(cursorRing(*cursorOrigin_)).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 void TableCanvas::mouseReleaseEvent(QMouseEvent* event) {
     Q_EMIT mouseReleased(event->button(), event->position().toPoint());
+}
+
+void TableCanvas::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    Q_EMIT keyPressed(event);
+    if (!event->isAccepted()) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TableCanvas::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore();
+    Q_EMIT keyReleased(event);
+    if (!event->isAccepted()) {
+        QWidget::keyReleaseEvent(event);
+    }
+}
+
+QRect TableCanvas::cursorRing(QPoint origin) {
+    const int out = kCursorGap + 1;
+    return QRect(origin - QPoint(out, out),
+                 QSize(CardImages::kWidth + 2 * out, CardImages::kHeight + 2 * out));
+}
+
+void TableCanvas::showCursorRing(std::optional<QPoint> origin) {
+    if (origin == cursorOrigin_) {
+        return;
+    }
+    for (const std::optional<QPoint>& shown : {cursorOrigin_, origin}) {
+        if (shown) {
+            update(cursorRing(*shown));
+        }
+    }
+    cursorOrigin_ = origin;
 }
 
 }  // namespace tarvel

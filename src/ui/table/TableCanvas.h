@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 namespace tarvel {
 
 class CardImages;
@@ -25,10 +27,21 @@ public:
     // A border two pixels wide directly around the 71 x 96 picture at `origin`.
     void drawFrame(QPoint origin, const QColor& colour);
 
+    // The keyboard cursor: a dotted ring round the picture at `origin`, outside the band a
+    // frame takes, shown over the surface; none for no origin.
+    void showCursorRing(std::optional<QPoint> origin);
+    // The ring's outline in logical pixels: one pixel wide, with kCursorGap pixels between it
+    // and the picture (a frame's two and one of the table's green).
+    static QRect cursorRing(QPoint origin);
+    static constexpr int kCursorGap = 3;
+
     const QImage& surface() const { return surface_; }
 
 Q_SIGNALS:
     void mouseReleased(Qt::MouseButton button, QPoint position);
+    // The key events the table takes: it accepts those it uses.
+    void keyPressed(QKeyEvent* event);
+    void keyReleased(QKeyEvent* event);
     // The platform asked for the whole table (first show, a new size or screen density, the
     // window shown again after it was minimised or covered): the surface is plain table
     // green again and wants everything drawn anew.
@@ -39,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // Makes the surface match the widget's size and pixel ratio, clearing it if it had to change.
@@ -50,6 +65,7 @@ private:
     // An expose of the window asked for the whole table; the next paint clears it first.
     bool exposed_ = false;
     QPointer<QWindow> watchedWindow_;
+    std::optional<QPoint> cursorOrigin_;
 };
 
 }  // namespace tarvel

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table played from the keyboard as a player's keys reach it, through the window system:
+// the focus at start, keys against clicks on the surface's pixels, keys that a message box or
+// the settings dialog takes, and the menu's shortcuts beside the table's keys.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "ModelFixtures.h"
+#include "WindowFixtures.h"
+#include "control/EventRecorder.h"
+#include "control/TableLayout.h"
+#include "model/Invariants.h"
+#include "ui/desktop/MessageBoxes.h"
+#include "ui/settingsdialog/SettingsDialog.h"
+#include "ui/table/MainWindow.h"
+#include "ui/table/TableCanvas.h"
+
+namespace tarvel {
+namespace {
+
+constexpr std::int32_t kRow1 = 1;
+constexpr std::int32_t kRow2 = 2;
+constexpr std::int32_t kStore = 6;
+
+// A main window on the screen, active, with the messages it shows.
+struct ShownWindow {
+    explicit ShownWindow(MessageSink& messages)
+        : window(std::make_unique<MainWindow>(messages, test::gIdentity, 2718)) {
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The offscreen platform has no window manager to hand the activation over.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // A key as the window system delivers it: to the window, which passes it to its focus.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    void right(int times) const {
+        for (int i = 0; i < times; ++i) {
+            key(Qt::Key_Right);
+        }
+    }
+    void click(std::int32_t place) const {
+        const Point centre = placeCentre(place);
+        QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, QPoint(centre.x, centre.y));
+    }
+    void layOut(const GameState& state) const {
+        window->controller().loadPosition(state);
+        window->controller().paintTable();
+    }
+    QImage surface() const {
+        return window->canvas().surface().convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+GameState smallTable() {
+    GameState state = test::emptyTable();
+    test::lay(state, Row, 0, {"AD"});
+    test::lay(state, Row, 1, {"9C"});
+    test::lay(state, Inner, 2, {"KH", "6S"});
+    test::fillDeckWithTheRest(state);
+    return state;
+}
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    test::PrivateSettings settings{test::kPlainSettings};
+};
+
+TEST_F(KeyboardTest, TheTableTakesTheFocusAtStartAndShowsNoCursorToTheMouse) {
+    EventRecorder messages;
+    ShownWindow shown(messages);
+    EXPECT_EQ(QApplication::focusWidget(), &shown.window->canvas());
+    shown.click(kRow1);
+    EXPECT_FALSE(shown.window->keyboardCursor().shown());
+    shown.key(Qt::Key_Right);
+    EXPECT_TRUE(shown.window->keyboardCursor().shown());
+    EXPECT_EQ(shown.window->keyboardCursor().place(), kRow1);
+    shown.click(kRow2);
+    EXPECT_FALSE(shown.window->keyboardCursor().shown()) << "a click on the table hides it";
+}
+
+// The same moves by keys in one window and by clicks in another: the same game, the same
+// pixels of the table (the frames and their flash included) and the same messages.
+TEST_F(KeyboardTest, KeysAndClicksLeaveTheSameTable) {
+    EventRecorder keyMessages;
+    EventRecorder clickMessages;
+    ShownWindow keys(keyMessages);
+    ShownWindow clicks(clickMessages);
+    keys.layOut(smallTable());
+    clicks.layOut(smallTable());
+    const auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(test::positionOf(keys.window->controller().state()),
+                  test::positionOf(clicks.window->controller().state()));
+        EXPECT_EQ(keys.window->controller().state().selection,
+                  clicks.window->controller().state().selection);
+        EXPECT_TRUE(keys.surface() == clicks.surface());
+        EXPECT_EQ(keys.window->undoAction().isEnabled(), clicks.window->undoAction().isEnabled());
+        EXPECT_EQ(keyMessages.messages(), clickMessages.messages());
+    };
+
+    keys.right(2);
+    keys.key(Qt::Key_Space);  // Row 2
+    clicks.click(kRow2);
+    expectSame("Row 2 chosen");
+    keys.key(Qt::Key_Left);
+    keys.key(Qt::Key_Left);
+    keys.key(Qt::Key_Down);
+    keys.key(Qt::Key_Return);  // refused on the store, which flashes red
+    clicks.click(kStore);
+    expectSame("a refusal");
+    keys.key(Qt::Key_Up);
+    keys.key(Qt::Key_Right);
+    keys.key(Qt::Key_Enter, Qt::KeypadModifier);  // Row 1, during the red flash
+    clicks.click(kRow1);
+    expectSame("Row 1 chosen during the flash");
+    keys.key(Qt::Key_Escape);
+    QTest::mouseClick(&clicks.window->canvas(), Qt::RightButton, {}, QPoint(700, 500));
+    expectSame("Esc");
+    keys.key(Qt::Key_Space);
+    clicks.click(kRow1);
+    keys.key(Qt::Key_Left);
+    keys.key(Qt::Key_Down);
+    keys.key(Qt::Key_Space);  // the Ace onto the store, which flashes yellow
+    clicks.click(kStore);
+    ASSERT_TRUE(test::eventually([&] {
+        return !keys.window->controller().timerActive() &&
+               !clicks.window->controller().timerActive();
+    }));
+    expectSame("a move and its flash");
+    keys.key(Qt::Key_Home);
+    keys.key(Qt::Key_Space);
+    clicks.click(kDeckPlace);
+    expectSame("the deck");
+    // The menu's shortcuts are the menu's, whatever the table's keys do; they work in the
+    // active window.
+    keys.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keys.window.get()));
+    keys.key(Qt::Key_Z, Qt::ControlModifier);
+    clicks.window->undoAction().trigger();
+    expectSame("Ctrl+Z");
+}
+
+// The game's real message boxes, which wait for the player.
+class BoxOfTheGame : public ::testing::Test {
+protected:
+    test::PrivateSettings settings{test::kPlainSettings};
+    MessageBoxes boxes{test::gIdentity};
+};
+
+// A key for the table while a message box is open goes nowhere; the box's OK is pressed with
+// Enter, whose release then reaches the table, and must not play there.
+TEST_F(BoxOfTheGame, KeysDuringTheBoxAndTheReleaseOfItsEnterDoNotPlay) {
+    ShownWindow shown(boxes);
+    boxes.setParentWindow(shown.window.get());
+    shown.layOut(test::allOnFoundations());
+    std::int32_t placeDuringBox = -1;
+    bool boxSeen = false;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || boxSeen) {
+            return;
+        }
+        boxSeen = true;
+        EXPECT_EQ(box->text(), QString::fromUtf8(kTextWin));
+        shown.key(Qt::Key_Right);
+        shown.key(Qt::Key_Space);
+        placeDuringBox = shown.window->keyboardCursor().place();
+        QTest::keyPress(box->windowHandle(), Qt::Key_Return);
+    });
+    answerer.start();
+    shown.key(Qt::Key_Space);  // the deck: the win, announced in the box
+    ASSERT_TRUE(boxSeen);
+    answerer.stop();
+    EXPECT_EQ(placeDuringBox, kDeckPlace) << "the table took no key while the box was open";
+    // The deck action after the win ran on the new deal, as a click's does.
+    const test::Position afterBox = test::positionOf(shown.window->controller().state());
+    EXPECT_EQ(test::deckSize(shown.window->controller().state()), 55);
+    QTest::keyRelease(shown.window->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(test::positionOf(shown.window->controller().state()), afterBox);
+    EXPECT_TRUE(shown.window->undoAction().isEnabled());
+}
+
+// The settings dialog open: no key reaches the table; Esc closes it and its release leaves the
+// selection alone.
+TEST_F(BoxOfTheGame, TheSettingsDialogTakesTheKeysAndItsEscStaysItsOwn) {
+    ShownWindow shown(boxes);
+    shown.window->createSettingsDialog();
+    shown.layOut(smallTable());
+    shown.click(kRow2);
+    shown.key(Qt::Key_Right);
+    ASSERT_EQ(shown.window->controller().state().selection, (PileRef{Row, 1}));
+    bool dialogSeen = false;
+    QTimer::singleShot(50, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        dialogSeen = qobject_cast<SettingsDialog*>(dialog) != nullptr;
+        shown.key(Qt::Key_Right);
+        shown.key(Qt::Key_Escape);
+        EXPECT_EQ(shown.window->keyboardCursor().place(), kRow1);
+        if (dialog != nullptr) {
+            QTest::keyPress(dialog->windowHandle(), Qt::Key_Escape);
+        }
+    });
+    shown.window->settingsAction().trigger();
+    ASSERT_TRUE(dialogSeen);
+    QTest::keyRelease(shown.window->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(shown.window->controller().state().selection, (PileRef{Row, 1}));
+    shown.key(Qt::Key_Escape);
+    EXPECT_EQ(shown.window->controller().state().selection.group, kNone) << "a whole Esc cancels";
+}
+
+}  // namespace
+}  // namespace tarvel
