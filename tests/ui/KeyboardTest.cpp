@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
+
+#include <map>
 
 #include "ModelFixtures.h"
 #include "WindowFixtures.h"
@@ -150,6 +153,83 @@ TEST_F(KeyboardTest, KeysAndClicksLeaveTheSameTable) {
     keys.key(Qt::Key_Z, Qt::ControlModifier);
     clicks.window->undoAction().trigger();
     expectSame("Ctrl+Z");
+}
+
+// What the widget shows that its surface does not, in device pixels, outside the controls
+// that lie on the table: the cursor alone.
+std::vector<QPoint> pixelsOverTheSurface(TableCanvas& canvas) {
+    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage surface = canvas.surface().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = surface.devicePixelRatio();
+    QRegion controls;
+    for (const QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls +=
+            QRect(control->geometry().topLeft() * ratio, control->geometry().size() * ratio);
+    }
+    std::vector<QPoint> differing;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (shown.pixel(x, y) != surface.pixel(x, y) && !controls.contains(QPoint(x, y))) {
+                differing.emplace_back(x, y);
+            }
+        }
+    }
+    return differing;
+}
+
+// The cursor is a dotted ring of the table's light colour one pixel wide, with one pixel of
+// green between it and the two-pixel band of a frame, at the screen's pixel ratio; on the
+// chosen pile and beside it the yellow frame stays whole.
+TEST_F(KeyboardTest, TheCursorIsADottedRingOutsideTheFrameBand) {
+    EventRecorder messages;
+    ShownWindow shown(messages);
+    shown.layOut(smallTable());
+    TableCanvas& canvas = shown.window->canvas();
+    EXPECT_TRUE(pixelsOverTheSurface(canvas).empty()) << "no cursor before the first key";
+    shown.right(2);
+    shown.key(Qt::Key_Space);
+    ASSERT_EQ(shown.window->controller().state().selection, (PileRef{Row, 1}));
+    const qreal ratio = canvas.devicePixelRatioF();
+    for (const std::int32_t place : {kRow2, kRow2 + 1}) {
+        SCOPED_TRACE(place);
+        if (place != shown.window->keyboardCursor().place()) {
+            shown.key(Qt::Key_Right);
+        }
+        const Point origin = placeOrigin(place);
+        const QRect ring = TableCanvas::cursorRing(QPoint(origin.x, origin.y));
+        ASSERT_EQ(ring.topLeft(), QPoint(origin.x - 4, origin.y - 4));
+        const QImage shownImage = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::map<int, int> lightBySide;
+        for (const QPoint& device : pixelsOverTheSurface(canvas)) {
+            const QPoint logical(static_cast<int>(device.x() / ratio),
+                                 static_cast<int>(device.y() / ratio));
+            const bool onRing =
+                ring.contains(logical) && !ring.adjusted(1, 1, -1, -1).contains(logical);
+            ASSERT_TRUE(onRing) << "at " << logical.x() << "," << logical.y();
+            ASSERT_EQ(QColor(shownImage.pixel(device)), QColor(192, 192, 192));
+            const int side = logical.y() == ring.top()      ? 0
+                             : logical.y() == ring.bottom() ? 1
+                             : logical.x() == ring.left()   ? 2
+                                                            : 3;
+            ++lightBySide[side];
+        }
+        for (int side = 0; side < 4; ++side) {
+            const int length = side < 2 ? ring.width() : ring.height();
+            // Dotted: some of each side light, and no more than half.
+            EXPECT_GT(lightBySide[side], 0) << "side " << side;
+            EXPECT_LE(lightBySide[side], (length / 2 + 1) * ratio * ratio) << side;
+        }
+        const QPoint chosen = QPoint(placeOrigin(kRow2).x, placeOrigin(kRow2).y);
+        for (const QPoint& band : {chosen + QPoint(-1, 40), chosen + QPoint(-2, 40),
+                                   chosen + QPoint(72, 40), chosen + QPoint(30, -2)}) {
+            EXPECT_EQ(QColor(shownImage.pixel((QPointF(band) * ratio).toPoint())), test::kYellow);
+        }
+        EXPECT_EQ(QColor(shownImage.pixel((QPointF(chosen + QPoint(-3, 40)) * ratio).toPoint())),
+                  test::kGreen)
+            << "green between the frame and a ring round it";
+    }
+    shown.click(kRow1);
+    EXPECT_TRUE(pixelsOverTheSurface(canvas).empty()) << "the mouse hides the cursor";
 }
 
 // The game's real message boxes, which wait for the player.

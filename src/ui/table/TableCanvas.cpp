@@ -102,10 +102,7 @@ void TableCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), surface_);
     if (cursorOrigin_) {
-        // A pen one logical pixel wide, on the middle of the ring's pixels: at any pixel ratio
-        // it covers the ring's band and nothing beside it.
-        painter.setPen(QPen(kSilver, 1, Qt::DotLine));
-        painter.drawRect(QRectF(cursorRing(*cursorOrigin_)).adjusted(0.5, 0.5, -0.5, -0.5));
+        drawCursorRing(painter, cursorRing(*cursorOrigin_));
     }
 }
 
@@ -133,6 +130,24 @@ QRect TableCanvas::cursorRing(QPoint origin) {
     const int out = kCursorGap + 1;
     return QRect(origin - QPoint(out, out),
                  QSize(CardImages::kWidth + 2 * out, CardImages::kHeight + 2 * out));
+}
+
+// Every other logical pixel of the outline, as whole squares: the same dots at any pixel ratio,
+// none of them reaching into the frame's band inside the ring.
+void TableCanvas::drawCursorRing(QPainter& painter, const QRect& ring) {
+    const auto dot = [&painter](int x, int y) {
+        if ((x + y) % 2 == 0) {
+            painter.fillRect(QRect(x, y, 1, 1), kSilver);
+        }
+    };
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        dot(x, ring.top());
+        dot(x, ring.bottom());
+    }
+    for (int y = ring.top() + 1; y < ring.bottom(); ++y) {
+        dot(ring.left(), y);
+        dot(ring.right(), y);
+    }
 }
 
 void TableCanvas::showCursorRing(std::optional<QPoint> origin) {

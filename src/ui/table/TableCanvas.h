@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace tarvel {
 
 class CardImages;
@@ -59,6 +61,7 @@ private:
     // Makes the surface match the widget's size and pixel ratio, clearing it if it had to change.
     void ensureSurface();
     void requestUpdate(const QRect& area);
+    static void drawCursorRing(QPainter& painter, const QRect& ring);
 
     QImage surface_;
     bool painting_ = false;
