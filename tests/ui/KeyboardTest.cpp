@@ -102,8 +102,15 @@ TEST_F(KeyboardTest, KeysAndClicksLeaveTheSameTable) {
     ShownWindow clicks(clickMessages);
     keys.layOut(smallTable());
     clicks.layOut(smallTable());
+    // Compared once both flashes are over: each window's timer runs on its own, so in the middle
+    // of a flash the two may stand at different steps. (The steps themselves, keys between them
+    // included, are compared step by step with the controller's recorder.)
     const auto expectSame = [&](const char* when) {
         SCOPED_TRACE(when);
+        ASSERT_TRUE(test::eventually([&] {
+            return !keys.window->controller().timerActive() &&
+                   !clicks.window->controller().timerActive();
+        }));
         EXPECT_EQ(test::positionOf(keys.window->controller().state()),
                   test::positionOf(clicks.window->controller().state()));
         EXPECT_EQ(keys.window->controller().state().selection,
@@ -137,10 +144,6 @@ TEST_F(KeyboardTest, KeysAndClicksLeaveTheSameTable) {
     keys.key(Qt::Key_Down);
     keys.key(Qt::Key_Space);  // the Ace onto the store, which flashes yellow
     clicks.click(kStore);
-    ASSERT_TRUE(test::eventually([&] {
-        return !keys.window->controller().timerActive() &&
-               !clicks.window->controller().timerActive();
-    }));
     expectSame("a move and its flash");
     keys.key(Qt::Key_Home);
     keys.key(Qt::Key_Space);
