@@ -2,6 +2,7 @@
 // The main window.
 #include "ui/table/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <future>
 #include <optional>
 
+#include "control/PlaceNames.h"
 #include "control/TableLayout.h"
 #include "settings/SettingsStore.h"
 #include "tarvel/Version.h"
@@ -190,8 +192,10 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
 }
 
 // The dialog draws from this window's card pictures and works on its preferences and disguise:
-// it goes before them.
+// it goes before them. The table outlives the window's own parts by a little: assistive
+// technology asks it nothing more from then on.
 MainWindow::~MainWindow() {
+    canvas_->setPlaces(nullptr);
     delete settingsDialog_;
 }
 
@@ -209,6 +213,11 @@ void MainWindow::buildTable() {
     // The table takes the keyboard at start: the arrows, Space, Enter and Esc play on it.
     canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->setFocus();
+    canvas_->setAccessibleName(QStringLiteral("Стол"));
+    canvas_->setPlaces(this);
+    for (int place = 0; place < kPlaceCount; ++place) {
+        announcedNames_[static_cast<std::size_t>(place)] = placeName(place);
+    }
     connect(canvas_, &TableCanvas::mouseReleased, this, &MainWindow::pointerReleased);
     connect(canvas_, &TableCanvas::keyPressed, this, &MainWindow::keyPressed);
     connect(canvas_, &TableCanvas::keyReleased, this, &MainWindow::keyReleased);
@@ -396,6 +405,7 @@ void MainWindow::paintTable(const GameState& state) {
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
         counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
     }
+    announcePlaces();
 }
 
 void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
@@ -414,6 +424,7 @@ void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
     if (const std::optional<Point> origin = pileOrigin(pile)) {
         canvas_->drawFrame(toQPoint(*origin), framePen_);
     }
+    announcePlaces();
 }
 
 void MainWindow::setTimerActive(bool active) {
@@ -422,6 +433,7 @@ void MainWindow::setTimerActive(bool active) {
     } else {
         flashTimer_.stop();
     }
+    announcePlaces();
 }
 
 void MainWindow::setUndoAvailable(bool available) {
@@ -434,6 +446,65 @@ void MainWindow::showMessage(std::string_view text) {
 
 void MainWindow::showCursor(std::int32_t place, bool shown) {
     canvas_->showCursorRing(shown ? std::optional(toQPoint(placeOrigin(place))) : std::nullopt);
+    if (canvas_->hasFocus()) {
+        QAccessibleEvent focus(canvas_, QAccessible::Focus);
+        if (shown) {
+            focus.setChild(place);
+        }
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+QString MainWindow::placeName(int place) const {
+    const PileRef pile = place > kDeckPlace && place < kPlaceCount
+                             ? placePiles[static_cast<std::size_t>(place)]
+                             : kNoPile;
+    const bool refused = pile != kNoPile && controller_.refusedPile() == pile;
+    return QString::fromStdString(tarvel::placeName(controller_.state(), place, refused));
+}
+
+bool MainWindow::placeSelected(int place) const {
+    const PileRef selection = controller_.state().selection;
+    return selection.group != kNone && placeOf(selection) == place;
+}
+
+int MainWindow::cursorPlace() const {
+    return keyboard_.shown() ? keyboard_.place() : -1;
+}
+
+void MainWindow::pressPlace(int place) {
+    keyboard_.press(place);
+}
+
+void MainWindow::announcePlaces() {
+    int selected = -1;
+    for (int place = 0; place < kPlaceCount; ++place) {
+        QString name = placeName(place);
+        if (placeSelected(place)) {
+            selected = place;
+        }
+        QString& announced = announcedNames_[static_cast<std::size_t>(place)];
+        if (name == announced) {
+            continue;
+        }
+        announced = std::move(name);
+        QAccessibleEvent changed(canvas_, QAccessible::NameChanged);
+        changed.setChild(place);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (selected == announcedSelection_) {
+        return;
+    }
+    for (const int place : {announcedSelection_, selected}) {
+        if (place >= 0) {
+            QAccessible::State states;
+            states.selected = true;
+            QAccessibleStateChangeEvent changed(canvas_, states);
+            changed.setChild(place);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    announcedSelection_ = selected;
 }
 
 }  // namespace tarvel

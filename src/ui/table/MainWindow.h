@@ -16,6 +16,7 @@
 #include "ui/art/CardImages.h"
 #include "ui/desktop/DesktopIdentity.h"
 #include "ui/desktop/TaskbarDisguise.h"
+#include "ui/table/TableAccessible.h"
 
 class QAction;
 class QGroupBox;
@@ -27,7 +28,10 @@ class AppIdentity;
 class SettingsDialog;
 class TableCanvas;
 
-class MainWindow : public QMainWindow, private TableSurface, private CursorView {
+class MainWindow : public QMainWindow,
+                   private TableSurface,
+                   private CursorView,
+                   private TablePlaces {
     Q_OBJECT
 
 public:
@@ -86,6 +90,16 @@ private:
     // CursorView
     void showCursor(std::int32_t place, bool shown) override;
 
+    // TablePlaces
+    QString placeName(int place) const override;
+    bool placeSelected(int place) const override;
+    int cursorPlace() const override;
+    void pressPlace(int place) override;
+
+    // Tells assistive technology of the places whose names or selection changed since it was
+    // last told.
+    void announcePlaces();
+
     MessageSink& messages_;
     AppIdentity& identity_;
     CardImages cardImages_;
@@ -105,6 +119,8 @@ private:
     Preferences preferences_;
     TableController controller_;
     KeyboardCursor keyboard_;
+    std::array<QString, kPlaceCount> announcedNames_;
+    int announcedSelection_ = -1;
     DesktopIdentity desktop_;
     TaskbarDisguise disguise_;
     SettingsDialog* settingsDialog_ = nullptr;

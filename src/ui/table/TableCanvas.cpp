@@ -9,6 +9,7 @@
 
 #include "ui/art/CardImages.h"
 #include "ui/art/Colours.h"
+#include "ui/table/TableAccessible.h"
 
 namespace tarvel {
 
@@ -20,6 +21,7 @@ constexpr int kFrameWidth = 2;
 
 TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installTableAccessibility();
 }
 
 void TableCanvas::ensureSurface() {

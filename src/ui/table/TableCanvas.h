@@ -17,6 +17,7 @@ class QPainter;
 namespace tarvel {
 
 class CardImages;
+class TablePlaces;
 
 class TableCanvas : public QWidget {
     Q_OBJECT
@@ -38,6 +39,10 @@ public:
     static constexpr int kCursorGap = 3;
 
     const QImage& surface() const { return surface_; }
+
+    // What assistive technology reads of the places; none until the window gives it.
+    void setPlaces(TablePlaces* places) { places_ = places; }
+    TablePlaces* places() const { return places_; }
 
 Q_SIGNALS:
     void mouseReleased(Qt::MouseButton button, QPoint position);
@@ -69,6 +74,7 @@ private:
     bool exposed_ = false;
     QPointer<QWindow> watchedWindow_;
     std::optional<QPoint> cursorOrigin_;
+    TablePlaces* places_ = nullptr;
 };
 
 }  // namespace tarvel
