@@ -99,4 +99,10 @@ std::string placeName(const GameState& state, std::int32_t place, bool refused) 
     return name;
 }
 
+std::string placeName(const TableController& game, std::int32_t place) {
+    const bool refused = place > kDeckPlace && place < kPlaceCount &&
+                         game.refusedPile() == placePiles[static_cast<std::size_t>(place)];
+    return placeName(game.state(), place, refused);
+}
+
 }  // namespace tarvel

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "control/TableController.h"
 #include "model/Table.h"
 
 namespace tarvel {
@@ -25,5 +26,7 @@ std::string cardCount(std::int32_t count);
 // "Склад: пусто", "База 1: король пик". A place whose move was just refused says so. Empty for a
 // number out of range.
 std::string placeName(const GameState& state, std::int32_t place, bool refused);
+// The same of the game as it stands, its red flash included.
+std::string placeName(const TableController& game, std::int32_t place);
 
 }  // namespace tarvel

@@ -2,7 +2,6 @@
 // The main window.
 #include "ui/table/MainWindow.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -215,9 +214,7 @@ void MainWindow::buildTable() {
     canvas_->setFocus();
     canvas_->setAccessibleName(QStringLiteral("Стол"));
     canvas_->setPlaces(this);
-    for (int place = 0; place < kPlaceCount; ++place) {
-        announcedNames_[static_cast<std::size_t>(place)] = placeName(place);
-    }
+    announcer_ = std::make_unique<PlaceAnnouncer>(*canvas_);
     connect(canvas_, &TableCanvas::mouseReleased, this, &MainWindow::pointerReleased);
     connect(canvas_, &TableCanvas::keyPressed, this, &MainWindow::keyPressed);
     connect(canvas_, &TableCanvas::keyReleased, this, &MainWindow::keyReleased);
@@ -405,7 +402,7 @@ void MainWindow::paintTable(const GameState& state) {
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
         counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
     }
-    announcePlaces();
+    announcer_->announceChanges();
 }
 
 void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
@@ -424,7 +421,7 @@ void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
     if (const std::optional<Point> origin = pileOrigin(pile)) {
         canvas_->drawFrame(toQPoint(*origin), framePen_);
     }
-    announcePlaces();
+    announcer_->announceChanges();
 }
 
 void MainWindow::setTimerActive(bool active) {
@@ -433,7 +430,7 @@ void MainWindow::setTimerActive(bool active) {
     } else {
         flashTimer_.stop();
     }
-    announcePlaces();
+    announcer_->announceChanges();
 }
 
 void MainWindow::setUndoAvailable(bool available) {
@@ -446,21 +443,11 @@ void MainWindow::showMessage(std::string_view text) {
 
 void MainWindow::showCursor(std::int32_t place, bool shown) {
     canvas_->showCursorRing(shown ? std::optional(toQPoint(placeOrigin(place))) : std::nullopt);
-    if (canvas_->hasFocus()) {
-        QAccessibleEvent focus(canvas_, QAccessible::Focus);
-        if (shown) {
-            focus.setChild(place);
-        }
-        QAccessible::updateAccessibility(&focus);
-    }
+    announcer_->announceFocus(shown ? place : -1);
 }
 
 QString MainWindow::placeName(int place) const {
-    const PileRef pile = place > kDeckPlace && place < kPlaceCount
-                             ? placePiles[static_cast<std::size_t>(place)]
-                             : kNoPile;
-    const bool refused = pile != kNoPile && controller_.refusedPile() == pile;
-    return QString::fromStdString(tarvel::placeName(controller_.state(), place, refused));
+    return QString::fromStdString(tarvel::placeName(controller_, place));
 }
 
 bool MainWindow::placeSelected(int place) const {
@@ -474,37 +461,6 @@ int MainWindow::cursorPlace() const {
 
 void MainWindow::pressPlace(int place) {
     keyboard_.press(place);
-}
-
-void MainWindow::announcePlaces() {
-    int selected = -1;
-    for (int place = 0; place < kPlaceCount; ++place) {
-        QString name = placeName(place);
-        if (placeSelected(place)) {
-            selected = place;
-        }
-        QString& announced = announcedNames_[static_cast<std::size_t>(place)];
-        if (name == announced) {
-            continue;
-        }
-        announced = std::move(name);
-        QAccessibleEvent changed(canvas_, QAccessible::NameChanged);
-        changed.setChild(place);
-        QAccessible::updateAccessibility(&changed);
-    }
-    if (selected == announcedSelection_) {
-        return;
-    }
-    for (const int place : {announcedSelection_, selected}) {
-        if (place >= 0) {
-            QAccessible::State states;
-            states.selected = true;
-            QAccessibleStateChangeEvent changed(canvas_, states);
-            changed.setChild(place);
-            QAccessible::updateAccessibility(&changed);
-        }
-    }
-    announcedSelection_ = selected;
 }
 
 }  // namespace tarvel

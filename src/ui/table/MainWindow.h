@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "control/KeyboardPlay.h"
 #include "control/TableController.h"
@@ -96,10 +97,6 @@ private:
     int cursorPlace() const override;
     void pressPlace(int place) override;
 
-    // Tells assistive technology of the places whose names or selection changed since it was
-    // last told.
-    void announcePlaces();
-
     MessageSink& messages_;
     AppIdentity& identity_;
     CardImages cardImages_;
@@ -119,8 +116,7 @@ private:
     Preferences preferences_;
     TableController controller_;
     KeyboardCursor keyboard_;
-    std::array<QString, kPlaceCount> announcedNames_;
-    int announcedSelection_ = -1;
+    std::unique_ptr<PlaceAnnouncer> announcer_;
     DesktopIdentity desktop_;
     TaskbarDisguise disguise_;
     SettingsDialog* settingsDialog_ = nullptr;

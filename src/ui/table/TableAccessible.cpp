@@ -107,7 +107,10 @@ int TableAccessible::childCount() const {
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
-    if (index >= 0 && index < kPlaceCount) {
+    if (index < 0) {
+        return nullptr;
+    }
+    if (index < kPlaceCount) {
         return places_[static_cast<std::size_t>(index)];
     }
     return QAccessibleWidget::child(index - kPlaceCount);
@@ -154,6 +157,61 @@ QAccessibleInterface* tableFactory(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+PlaceAnnouncer::PlaceAnnouncer(TableCanvas& canvas) : canvas_(canvas) {
+    const TablePlaces* places = canvas_.places();
+    for (int place = 0; place < kPlaceCount && places != nullptr; ++place) {
+        names_[static_cast<std::size_t>(place)] = places->placeName(place);
+        if (places->placeSelected(place)) {
+            selected_ = place;
+        }
+    }
+}
+
+void PlaceAnnouncer::announceChanges() {
+    const TablePlaces* places = canvas_.places();
+    if (places == nullptr) {
+        return;
+    }
+    int selected = -1;
+    for (int place = 0; place < kPlaceCount; ++place) {
+        if (places->placeSelected(place)) {
+            selected = place;
+        }
+        QString name = places->placeName(place);
+        QString& told = names_[static_cast<std::size_t>(place)];
+        if (name != told) {
+            told = std::move(name);
+            QAccessibleEvent changed(&canvas_, QAccessible::NameChanged);
+            changed.setChild(place);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    if (selected == selected_) {
+        return;
+    }
+    for (const int place : {selected_, selected}) {
+        if (place >= 0) {
+            QAccessible::State states;
+            states.selected = true;
+            QAccessibleStateChangeEvent changed(&canvas_, states);
+            changed.setChild(place);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    selected_ = selected;
+}
+
+void PlaceAnnouncer::announceFocus(int place) {
+    if (!canvas_.hasFocus()) {
+        return;
+    }
+    QAccessibleEvent focus(&canvas_, QAccessible::Focus);
+    if (place >= 0) {
+        focus.setChild(place);
+    }
+    QAccessible::updateAccessibility(&focus);
+}
 
 void installTableAccessibility() {
     static const bool installed = [] {

@@ -47,6 +47,23 @@ private:
     std::array<PlaceAccessible*, kPlaceCount> places_{};
 };
 
+// Tells assistive technology what changed on the table since it last told it: the places whose
+// names changed, the selection, and the place the keyboard cursor moved to.
+class PlaceAnnouncer {
+public:
+    // Takes the places as they are now as told.
+    explicit PlaceAnnouncer(TableCanvas& canvas);
+
+    void announceChanges();
+    // The focus on a place, or on the table itself for -1.
+    void announceFocus(int place);
+
+private:
+    TableCanvas& canvas_;
+    std::array<QString, kPlaceCount> names_;
+    int selected_ = -1;
+};
+
 // Makes Qt give the table its interface; once for the program.
 void installTableAccessibility();
 
