@@ -113,7 +113,9 @@ void KeyboardCursor::click(TableKey key) {
         controller_.pointerReleased(MouseButton::Right, centre.x, centre.y);
         return;
     }
-    moveTo(place_);
+    if (!shown_) {
+        moveTo(place_);
+    }
     controller_.pointerReleased(MouseButton::Left, centre.x, centre.y);
 }
 

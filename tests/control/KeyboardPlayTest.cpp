@@ -339,7 +339,10 @@ TEST(KeyboardCursor, ShowsAtTheFirstKeyThatMovesOrUsesItAndHidesAtAClick) {
     EXPECT_EQ(view.seen, (Seen{{1, true}, {1, false}})) << "hidden once, in its place";
     cursor.keyPressed(TableKey::Act, false);
     cursor.keyReleased(TableKey::Act, false);
-    EXPECT_TRUE(cursor.shown());
+    cursor.keyPressed(TableKey::Act, false);
+    cursor.keyReleased(TableKey::Act, false);
+    EXPECT_EQ(view.seen, (Seen{{1, true}, {1, false}, {1, true}}))
+        << "shown again by the first Space, in its place; not again by the second";
     cursor.keyPressed(TableKey::Home, false);
     EXPECT_EQ(cursor.place(), kDeckPlace);
     cursor.press(kStore);
