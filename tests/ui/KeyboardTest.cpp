@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegion>
@@ -156,6 +158,31 @@ TEST_F(KeyboardTest, KeysAndClicksLeaveTheSameTable) {
     keys.key(Qt::Key_Z, Qt::ControlModifier);
     clicks.window->undoAction().trigger();
     expectSame("Ctrl+Z");
+}
+
+// The menu's access keys open the menu while the table has the keyboard. Esc closes the menu
+// and leaves the bar in its keyboard mode; a second Esc gives the keyboard back to the table,
+// and neither reaches the table as its own Esc.
+TEST_F(KeyboardTest, TheMenusAccessKeysStillOpenTheMenu) {
+    EventRecorder messages;
+    ShownWindow shown(messages);
+    shown.layOut(smallTable());
+    shown.click(kRow2);
+    // Qt Test names only the Latin keys; the Cyrillic one goes with its text.
+    QTest::sendKeyEvent(QTest::Click, shown.window->windowHandle(), static_cast<Qt::Key>(0x0418),
+                        QStringLiteral("И"), Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+И opens the game menu";
+    EXPECT_EQ(qobject_cast<QMenu*>(menu)->title(), QStringLiteral("&Игра"));
+    QTest::keyPress(menu, Qt::Key_Escape);
+    ASSERT_TRUE(test::eventually([] { return QApplication::activePopupWidget() == nullptr; }));
+    QTest::keyRelease(shown.window->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), shown.window->menuBar());
+    shown.key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), &shown.window->canvas());
+    EXPECT_EQ(shown.window->controller().state().selection, (PileRef{Row, 1}));
+    shown.key(Qt::Key_Escape);
+    EXPECT_EQ(shown.window->controller().state().selection.group, kNone) << "now the table's";
 }
 
 // What the widget shows that its surface does not, in device pixels, outside the controls
