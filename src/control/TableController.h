@@ -36,6 +36,11 @@ public:
     void loadPosition(GameState position) { state_ = std::move(position); }
     bool undoAvailable() const { return undoAvailable_; }
     bool timerActive() const { return timerActive_; }
+    // The pile whose red frame is flashing, or none.
+    PileRef refusedPile() const {
+        return timerActive_ && state_.frameKind == FrameKind::Refused ? state_.flashTarget
+                                                                      : kNoPile;
+    }
 
 private:
     void showMessage(std::string_view text) override;

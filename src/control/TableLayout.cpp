@@ -13,6 +13,30 @@ std::optional<Point> pileOrigin(PileRef pile) {
     return std::nullopt;
 }
 
+Point placeOrigin(std::int32_t place) {
+    if (place <= kDeckPlace || place >= kPlaceCount) {
+        return kDeckOrigin;
+    }
+    return *pileOrigin(placePiles[static_cast<std::size_t>(place)]);
+}
+
+Point placeCentre(std::int32_t place) {
+    const Point origin = placeOrigin(place);
+    return {origin.x + kCardWidth / 2, origin.y + kCardHeight / 2};
+}
+
+std::int32_t placeOf(PileRef pile) {
+    if (pile == kNoPile) {
+        return -1;
+    }
+    for (std::int32_t place = 0; place < kPlaceCount; ++place) {
+        if (placePiles[static_cast<std::size_t>(place)] == pile) {
+            return place;
+        }
+    }
+    return -1;
+}
+
 bool insidePicture(Point origin, std::int32_t x, std::int32_t y) {
     return origin.x < x && x < origin.x + kCardWidth && origin.y < y && y < origin.y + kCardHeight;
 }

@@ -49,12 +49,32 @@ inline constexpr std::array<HitRow, 18> hitTable{{
     {{24, 126}, {Store, 0}},
 }};
 
+inline constexpr std::int32_t kPlaceCount = 19;
+inline constexpr std::int32_t kDeckPlace = 0;
+
+// The places of the table, numbered as the help lists them: the deck (which is no pile, so
+// kNoPile stands for it), the five Row piles, the store, the four inner and the four outer
+// piles of the cross, and the four foundations. The keyboard cursor stands on one of them.
+inline constexpr std::array<PileRef, kPlaceCount> placePiles{{
+    kNoPile,         {Row, 0},        {Row, 1},        {Row, 2},        {Row, 3},
+    {Row, 4},        {Store, 0},      {Inner, 0},      {Inner, 1},      {Inner, 2},
+    {Inner, 3},      {Outer, 0},      {Outer, 1},      {Outer, 2},      {Outer, 3},
+    {Foundation, 0}, {Foundation, 1}, {Foundation, 2}, {Foundation, 3},
+}};
+
 // The top-left corner of a pile's picture, or none for a pair that names no pile of the table.
 std::optional<Point> pileOrigin(PileRef pile);
 
 // Strictly inside a picture: its left column and top row miss, its right column and bottom
 // row hit.
 bool insidePicture(Point origin, std::int32_t x, std::int32_t y);
+
+// The top-left corner of a place's picture; the deck for a number out of range.
+Point placeOrigin(std::int32_t place);
+// The middle of a place's picture: a click there lands on the place.
+Point placeCentre(std::int32_t place);
+// The place of a pile, or -1 for a pair that names no pile of the table.
+std::int32_t placeOf(PileRef pile);
 
 bool inDeck(std::int32_t x, std::int32_t y);
 

@@ -119,9 +119,11 @@ AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
     portrait_ = new ArtPicture(QStringLiteral(":/about/portrait"), this);
     portrait_->setObjectName(QStringLiteral("portrait"));
     portrait_->setGeometry(5, 5, 80, 310);
+    portrait_->setAccessibleName(QStringLiteral("Рисунок"));
     logo_ = new ArtPicture(QStringLiteral(":/about/logo"), this);
     logo_->setObjectName(QStringLiteral("logo"));
     logo_->setGeometry(148, 8, 140, 50);
+    logo_->setAccessibleName(QStringLiteral("Логотип «Тарвель»"));
 
     buildCredits();
     buildLabels();
@@ -147,6 +149,7 @@ void AboutBox::buildCredits() {
     credits_ = new QTextEdit(this);
     credits_->setObjectName(QStringLiteral("credits"));
     credits_->setGeometry(90, 64, 271, 193);
+    credits_->setAccessibleName(QStringLiteral("Авторы"));
     credits_->setReadOnly(true);
     // Read-only, but the keys still move through it, as the mouse wheel does.
     credits_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -122,8 +122,10 @@ void SettingsDialog::buildCardBacksTab() {
     setBackground(previewPanel, kTableGreen);
     backPreview_ = place(new CardPictureBox(images_, previewPanel), "backPreview",
                          {66, 23, CardImages::kWidth, CardImages::kHeight});
+    backPreview_->setAccessibleName(QStringLiteral("Предварительный просмотр рубашки"));
 
     backList_ = place(new PickList(backsGroup), "backList", {8, 16, 129, 161});
+    backList_->setAccessibleName(QStringLiteral("Рубашка карт"));
     for (const char* name : kCardBackNames) {
         auto* item = new QListWidgetItem(QString::fromUtf8(name), backList_);
         item->setSizeHint(QSize(0, kListRowHeight));
@@ -151,7 +153,9 @@ void SettingsDialog::buildDisguiseTab() {
         place(new QLabel(QStringLiteral("Х"), disguiseGroup), "noIconMark", {238, 120, 13, 20});
     noIconMark->setFont(dialogFont(true, 16));
     setTextColour(noIconMark, kRed);
+    noIconMark->setAccessibleName(QStringLiteral("Нет иконки"));
     iconPreview_ = place(new IconBox(disguiseGroup), "iconPreview", {229, 113, 32, 32});
+    iconPreview_->setAccessibleName(QStringLiteral("Иконка"));
 
     auto* explanation =
         place(new QLabel(kExplanation, disguiseGroup), "explanation", {6, 16, 341, 52});
@@ -167,11 +171,13 @@ void SettingsDialog::buildDisguiseTab() {
     disguiseCheck_ = place(new QCheckBox(QStringLiteral("включить защиту"), disguiseGroup),
                            "disguiseCheck", {8, 69, 121, 17});
     programBox_ = place(new PickBox(disguiseGroup), "programBox", {8, 111, 185, 21});
+    programBox_->setAccessibleName(QStringLiteral("Маскироваться под"));
     for (const DisguiseProgram& program : kDisguisePrograms) {
         programBox_->addItem(QString::fromUtf8(program.listText));
     }
     programBox_->setEnabled(false);
     captionEdit_ = place(new QLineEdit(disguiseGroup), "captionEdit", {8, 156, 337, 21});
+    captionEdit_->setAccessibleName(QStringLiteral("Текст на кнопке в панели задач"));
     captionEdit_->setEnabled(false);
 
     connect(disguiseCheck_, &QCheckBox::toggled, this, &SettingsDialog::disguiseToggled);

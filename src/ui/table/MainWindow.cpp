@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include <future>
 #include <optional>
 
+#include "control/PlaceNames.h"
 #include "control/TableLayout.h"
 #include "settings/SettingsStore.h"
 #include "tarvel/Version.h"
@@ -122,12 +124,41 @@ std::optional<MouseButton> toGameButton(Qt::MouseButton button) {
     }
 }
 
+// The keys of the table, without modifiers (the keypad's own are allowed): the menu's
+// shortcuts and access keys all have one.
+std::optional<TableKey> toTableKey(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return std::nullopt;
+    }
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return TableKey::Left;
+        case Qt::Key_Right:
+            return TableKey::Right;
+        case Qt::Key_Up:
+            return TableKey::Up;
+        case Qt::Key_Down:
+            return TableKey::Down;
+        case Qt::Key_Home:
+            return TableKey::Home;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return TableKey::Act;
+        case Qt::Key_Escape:
+            return TableKey::Cancel;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32_t seed)
     : messages_(messages),
       identity_(identity),
       controller_(*this, seed),
+      keyboard_(controller_, *this),
       desktop_(identity, *this, kWindowCaption),
       disguise_(identity, preferences_) {
     // The deal's pictures and the game's icon render on worker threads, and the window manager
@@ -160,8 +191,10 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
 }
 
 // The dialog draws from this window's card pictures and works on its preferences and disguise:
-// it goes before them.
+// it goes before them. The table outlives the window's own parts by a little: assistive
+// technology asks it nothing more from then on.
 MainWindow::~MainWindow() {
+    canvas_->setPlaces(nullptr);
     delete settingsDialog_;
 }
 
@@ -176,7 +209,15 @@ void MainWindow::buildTable() {
     canvas_ = new TableCanvas(this);
     canvas_->setMinimumSize(kTableSize);
     setCentralWidget(canvas_);
+    // The table takes the keyboard at start: the arrows, Space, Enter and Esc play on it.
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->setFocus();
+    canvas_->setAccessibleName(QStringLiteral("Стол"));
+    canvas_->setPlaces(this);
+    announcer_ = std::make_unique<PlaceAnnouncer>(*canvas_);
     connect(canvas_, &TableCanvas::mouseReleased, this, &MainWindow::pointerReleased);
+    connect(canvas_, &TableCanvas::keyPressed, this, &MainWindow::keyPressed);
+    connect(canvas_, &TableCanvas::keyReleased, this, &MainWindow::keyReleased);
     connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
         controller_.paintTable();
         // A window that the window manager does not activate shows the application's identity
@@ -309,7 +350,22 @@ void MainWindow::place(QSize frameExtra) {
 
 void MainWindow::pointerReleased(Qt::MouseButton button, QPoint position) {
     if (const std::optional<MouseButton> gameButton = toGameButton(button)) {
+        keyboard_.hide();
         controller_.pointerReleased(*gameButton, position.x(), position.y());
+    }
+}
+
+void MainWindow::keyPressed(QKeyEvent* event) {
+    if (const std::optional<TableKey> key = toTableKey(*event)) {
+        event->accept();
+        keyboard_.keyPressed(*key, event->isAutoRepeat());
+    }
+}
+
+void MainWindow::keyReleased(QKeyEvent* event) {
+    if (const std::optional<TableKey> key = toTableKey(*event)) {
+        event->accept();
+        keyboard_.keyReleased(*key, event->isAutoRepeat());
     }
 }
 
@@ -346,6 +402,7 @@ void MainWindow::paintTable(const GameState& state) {
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
         counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
     }
+    announcer_->announceChanges();
 }
 
 void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
@@ -364,6 +421,7 @@ void MainWindow::drawFrame(PileRef pile, FrameKind kind) {
     if (const std::optional<Point> origin = pileOrigin(pile)) {
         canvas_->drawFrame(toQPoint(*origin), framePen_);
     }
+    announcer_->announceChanges();
 }
 
 void MainWindow::setTimerActive(bool active) {
@@ -372,6 +430,7 @@ void MainWindow::setTimerActive(bool active) {
     } else {
         flashTimer_.stop();
     }
+    announcer_->announceChanges();
 }
 
 void MainWindow::setUndoAvailable(bool available) {
@@ -380,6 +439,28 @@ void MainWindow::setUndoAvailable(bool available) {
 
 void MainWindow::showMessage(std::string_view text) {
     messages_.showMessage(text);
+}
+
+void MainWindow::showCursor(std::int32_t place, bool shown) {
+    canvas_->showCursorRing(shown ? std::optional(toQPoint(placeOrigin(place))) : std::nullopt);
+    announcer_->announceFocus(shown ? place : -1);
+}
+
+QString MainWindow::placeName(int place) const {
+    return QString::fromStdString(tarvel::placeName(controller_, place));
+}
+
+bool MainWindow::placeSelected(int place) const {
+    const PileRef selection = controller_.state().selection;
+    return selection.group != kNone && placeOf(selection) == place;
+}
+
+int MainWindow::cursorPlace() const {
+    return keyboard_.shown() ? keyboard_.place() : -1;
+}
+
+void MainWindow::pressPlace(int place) {
+    keyboard_.press(place);
 }
 
 }  // namespace tarvel

@@ -8,13 +8,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "control/KeyboardPlay.h"
 #include "control/TableController.h"
 #include "control/TableSurface.h"
 #include "settings/Preferences.h"
 #include "ui/art/CardImages.h"
 #include "ui/desktop/DesktopIdentity.h"
 #include "ui/desktop/TaskbarDisguise.h"
+#include "ui/table/TableAccessible.h"
 
 class QAction;
 class QGroupBox;
@@ -26,7 +29,10 @@ class AppIdentity;
 class SettingsDialog;
 class TableCanvas;
 
-class MainWindow : public QMainWindow, private TableSurface {
+class MainWindow : public QMainWindow,
+                   private TableSurface,
+                   private CursorView,
+                   private TablePlaces {
     Q_OBJECT
 
 public:
@@ -47,6 +53,7 @@ public:
     const Preferences& preferences() const { return preferences_; }
 
     TableController& controller() { return controller_; }
+    const KeyboardCursor& keyboardCursor() const { return keyboard_; }
     TableCanvas& canvas() { return *canvas_; }
     CardImages& images() { return cardImages_; }
     QAction& undoAction() { return *undoAction_; }
@@ -67,6 +74,8 @@ private:
     void place(QSize frameExtra);
 
     void pointerReleased(Qt::MouseButton button, QPoint position);
+    void keyPressed(QKeyEvent* event);
+    void keyReleased(QKeyEvent* event);
     void openSettings();
     void showRules();
     void showAbout();
@@ -78,6 +87,15 @@ private:
     void setTimerActive(bool active) override;
     void setUndoAvailable(bool available) override;
     void showMessage(std::string_view text) override;
+
+    // CursorView
+    void showCursor(std::int32_t place, bool shown) override;
+
+    // TablePlaces
+    QString placeName(int place) const override;
+    bool placeSelected(int place) const override;
+    int cursorPlace() const override;
+    void pressPlace(int place) override;
 
     MessageSink& messages_;
     AppIdentity& identity_;
@@ -97,6 +115,8 @@ private:
     bool awaitingFrame_ = true;
     Preferences preferences_;
     TableController controller_;
+    KeyboardCursor keyboard_;
+    std::unique_ptr<PlaceAnnouncer> announcer_;
     DesktopIdentity desktop_;
     TaskbarDisguise disguise_;
     SettingsDialog* settingsDialog_ = nullptr;

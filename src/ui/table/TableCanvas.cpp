@@ -2,12 +2,14 @@
 // The retained drawing surface of the table.
 #include "ui/table/TableCanvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/art/CardImages.h"
 #include "ui/art/Colours.h"
+#include "ui/table/TableAccessible.h"
 
 namespace tarvel {
 
@@ -19,6 +21,7 @@ constexpr int kFrameWidth = 2;
 
 TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installTableAccessibility();
 }
 
 void TableCanvas::ensureSurface() {
@@ -100,10 +103,65 @@ void TableCanvas::paintEvent(QPaintEvent*) {
     // The painter is clipped to the area asked for, and the image carries its pixel ratio.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), surface_);
+    if (cursorOrigin_) {
+        drawCursorRing(painter, cursorRing(*cursorOrigin_));
+    }
 }
 
 void TableCanvas::mouseReleaseEvent(QMouseEvent* event) {
     Q_EMIT mouseReleased(event->button(), event->position().toPoint());
+}
+
+void TableCanvas::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    Q_EMIT keyPressed(event);
+    if (!event->isAccepted()) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TableCanvas::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore();
+    Q_EMIT keyReleased(event);
+    if (!event->isAccepted()) {
+        QWidget::keyReleaseEvent(event);
+    }
+}
+
+QRect TableCanvas::cursorRing(QPoint origin) {
+    const int out = kCursorGap + 1;
+    return QRect(origin - QPoint(out, out),
+                 QSize(CardImages::kWidth + 2 * out, CardImages::kHeight + 2 * out));
+}
+
+// Every other logical pixel of the outline, as whole squares: the same dots at any pixel ratio,
+// none of them reaching into the frame's band inside the ring.
+void TableCanvas::drawCursorRing(QPainter& painter, const QRect& ring) {
+    const auto dot = [&painter](int x, int y) {
+        if ((x + y) % 2 == 0) {
+            painter.fillRect(QRect(x, y, 1, 1), kSilver);
+        }
+    };
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        dot(x, ring.top());
+        dot(x, ring.bottom());
+    }
+    for (int y = ring.top() + 1; y < ring.bottom(); ++y) {
+        dot(ring.left(), y);
+        dot(ring.right(), y);
+    }
+}
+
+void TableCanvas::showCursorRing(std::optional<QPoint> origin) {
+    if (origin == cursorOrigin_) {
+        return;
+    }
+    for (const std::optional<QPoint>& shown : {cursorOrigin_, origin}) {
+        if (shown) {
+            update(cursorRing(*shown));
+        }
+    }
+    cursorOrigin_ = origin;
 }
 
 }  // namespace tarvel
