@@ -29,18 +29,9 @@ constexpr std::uint64_t pileCardItem(PileRef pile, std::int32_t depth, std::uint
                                static_cast<std::uint64_t>(depth) << 8 | face);
 }
 
-std::uint64_t mix(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xBF58476D1CE4E5B9ULL;
-    x ^= x >> 27;
-    x *= 0x94D049BB133111EBULL;
-    x ^= x >> 31;
-    return x;
-}
-
 PositionKey itemKey(std::uint64_t value) {
-    return {mix(value * 0x9E3779B97F4A7C15ULL + 0x243F6A8885A308D3ULL),
-            mix(value * 0xC2B2AE3D27D4EB4FULL + 0x13198A2E03707344ULL)};
+    return {mixBits(value * 0x9E3779B97F4A7C15ULL + 0x243F6A8885A308D3ULL),
+            mixBits(value * 0xC2B2AE3D27D4EB4FULL + 0x13198A2E03707344ULL)};
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ struct PositionKey {
 
 PositionKey positionKey(const GameState& state);
 
+// Spreads every bit of x over all 64 (the finalizer of splitmix64).
+inline std::uint64_t mixBits(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBULL;
+    x ^= x >> 31;
+    return x;
+}
+
 // Builds a key from a sequence of values: two 64-bit lanes that both see every value and differ
 // in how they mix it in, so that a collision in one is no collision in the other. Shared by the
 // keys of the real game and of the relaxed one (FreeDeckProver.cpp).
@@ -36,18 +46,9 @@ public:
         low_ = std::rotl(low_ + value * 0xC2B2AE3D27D4EB4FULL, 31) * 0x165667B19E3779F9ULL;
     }
 
-    PositionKey finish() const { return {finalMix(high_), finalMix(low_ ^ high_)}; }
+    PositionKey finish() const { return {mixBits(high_), mixBits(low_ ^ high_)}; }
 
 private:
-    static std::uint64_t finalMix(std::uint64_t x) {
-        x ^= x >> 30;
-        x *= 0xBF58476D1CE4E5B9ULL;
-        x ^= x >> 27;
-        x *= 0x94D049BB133111EBULL;
-        x ^= x >> 31;
-        return x;
-    }
-
     std::uint64_t high_ = 0x243F6A8885A308D3ULL;
     std::uint64_t low_ = 0x13198A2E03707344ULL;
 };

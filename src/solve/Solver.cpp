@@ -145,11 +145,6 @@ public:
     }
 
 private:
-    // One position on the current line: its key, its steps still to try (in steps_ from
-    // `next` to the next frame's `first`), the step being tried, and what the run has
-    // learnt of it: its number, the lowest number of a position on the stack that its
-    // subtree reaches (kCut once a line below it was cut), and where the positions entered
-    // after it begin on the stack.
     using Record = typename Position::Record;
 
     // A step as the search plays it, with what the position needs to take it back.
@@ -164,6 +159,11 @@ private:
         std::size_t closureBegin = 0;  // where its safe moves begin in the list of them
     };
 
+    // One position on the current line: its key, its steps still to try (in steps_ from
+    // `next` to the next frame's `first`), the step being tried, and what the run has
+    // learnt of it: its number, the lowest number of a position on the stack that its
+    // subtree reaches (kCut once a line below it was cut), and where the positions entered
+    // after it begin on the stack.
     struct Frame {
         PositionKey key;
         std::size_t first = 0;
