@@ -2,34 +2,69 @@
 // The keyboard cursor and its key map.
 #include "control/KeyboardPlay.h"
 
-#include <cstdlib>
-#include <limits>
+#include <array>
 
 namespace tarvel {
 
 namespace {
 
-// How far `to` lies from `from` along the arrow (positive that way) and across it.
-struct Offset {
-    std::int32_t along;
-    std::int32_t across;
+// The places by number, as TableLayout numbers them.
+enum Place : std::int32_t {
+    AtDeck,
+    AtRow1,
+    AtRow2,
+    AtRow3,
+    AtRow4,
+    AtRow5,
+    AtStore,
+    AtInnerUp,
+    AtInnerRight,
+    AtInnerDown,
+    AtInnerLeft,
+    AtOuterUp,
+    AtOuterRight,
+    AtOuterDown,
+    AtOuterLeft,
+    AtBaseUpLeft,
+    AtBaseUpRight,
+    AtBaseDownRight,
+    AtBaseDownLeft,
 };
+constexpr std::int32_t Edge = kNone;
 
-Offset offsetTowards(Point from, Point to, Arrow arrow) {
-    const std::int32_t dx = to.x - from.x;
-    const std::int32_t dy = to.y - from.y;
-    switch (arrow) {
-        case Arrow::Left:
-            return {-dx, std::abs(dy)};
-        case Arrow::Right:
-            return {dx, std::abs(dy)};
-        case Arrow::Up:
-            return {-dy, std::abs(dx)};
-        case Arrow::Down:
-            return {dy, std::abs(dx)};
-    }
-    return {0, 0};
+constexpr bool namesMatchTheLayout() {
+    const std::array<PileRef, kPlaceCount> piles{{
+        kNoPile,         {Row, 0},        {Row, 1},        {Row, 2},        {Row, 3},
+        {Row, 4},        {Store, 0},      {Inner, 0},      {Inner, 1},      {Inner, 2},
+        {Inner, 3},      {Outer, 0},      {Outer, 1},      {Outer, 2},      {Outer, 3},
+        {Foundation, 0}, {Foundation, 1}, {Foundation, 2}, {Foundation, 3},
+    }};
+    return piles == placePiles;
 }
+static_assert(namesMatchTheLayout() && AtBaseDownLeft == kPlaceCount - 1);
+
+// Where each arrow leads from each place: left, right, up, down.
+constexpr std::array<std::array<std::int32_t, 4>, kPlaceCount> kArrowMap{{
+    /* AtDeck */ {Edge, AtRow1, Edge, AtStore},
+    /* AtRow1 */ {AtDeck, AtRow2, Edge, AtOuterLeft},
+    /* AtRow2 */ {AtRow1, AtRow3, Edge, AtBaseUpLeft},
+    /* AtRow3 */ {AtRow2, AtRow4, Edge, AtOuterUp},
+    /* AtRow4 */ {AtRow3, AtRow5, Edge, AtBaseUpRight},
+    /* AtRow5 */ {AtRow4, Edge, Edge, AtOuterRight},
+    /* AtStore */ {Edge, AtOuterUp, AtDeck, Edge},
+    /* AtInnerUp */ {AtBaseUpLeft, AtBaseUpRight, AtOuterUp, AtInnerDown},
+    /* AtInnerRight */ {AtInnerLeft, AtOuterRight, AtBaseUpRight, AtBaseDownRight},
+    /* AtInnerDown */ {AtBaseDownLeft, AtBaseDownRight, AtInnerUp, AtOuterDown},
+    /* AtInnerLeft */ {AtOuterLeft, AtInnerRight, AtBaseUpLeft, AtBaseDownLeft},
+    /* AtOuterUp */ {AtStore, Edge, AtRow3, AtInnerUp},
+    /* AtOuterRight */ {AtInnerRight, Edge, AtRow5, Edge},
+    /* AtOuterDown */ {Edge, Edge, AtInnerDown, Edge},
+    /* AtOuterLeft */ {Edge, AtInnerLeft, AtRow1, Edge},
+    /* AtBaseUpLeft */ {Edge, AtInnerUp, AtRow2, AtInnerLeft},
+    /* AtBaseUpRight */ {AtInnerUp, Edge, AtRow4, AtInnerRight},
+    /* AtBaseDownRight */ {AtInnerDown, Edge, AtInnerRight, Edge},
+    /* AtBaseDownLeft */ {Edge, AtInnerDown, AtInnerLeft, Edge},
+}};
 
 std::optional<Arrow> arrowOf(TableKey key) {
     switch (key) {
@@ -46,32 +81,35 @@ std::optional<Arrow> arrowOf(TableKey key) {
     }
 }
 
+bool isReading(TableKey key) {
+    return key == TableKey::ReadRow || key == TableKey::ReadCross ||
+           key == TableKey::ReadFoundations || key == TableKey::ReadDeckAndStore;
+}
+
 }  // namespace
 
 std::int32_t placeTowards(std::int32_t from, Arrow arrow) {
-    const Point start = placeCentre(from);
-    std::int32_t best = from;
-    std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
-    for (std::int32_t place = 0; place < kPlaceCount; ++place) {
-        const Offset offset = offsetTowards(start, placeCentre(place), arrow);
-        if (offset.along <= 0 || offset.across > offset.along) {
-            continue;
-        }
-        const std::int32_t distance = offset.along + 2 * offset.across;
-        if (distance < bestDistance) {
-            best = place;
-            bestDistance = distance;
-        }
+    if (from < 0 || from >= kPlaceCount) {
+        return Edge;
     }
-    return best;
+    return kArrowMap[static_cast<std::size_t>(from)][static_cast<std::size_t>(arrow)];
 }
 
 void KeyboardCursor::keyPressed(TableKey key, bool autoRepeat) {
     if (const std::optional<Arrow> arrow = arrowOf(key)) {
-        moveTo(placeTowards(place_, *arrow));
+        const std::int32_t next = placeTowards(place_, *arrow);
+        if (next != Edge) {
+            moveTo(next);
+        } else if (!autoRepeat) {
+            speech_.say(edgeText());
+        }
     } else if (key == TableKey::Home) {
         moveTo(kDeckPlace);
-    } else if (!autoRepeat) {
+    } else if (autoRepeat) {
+        return;
+    } else if (isReading(key)) {
+        read(key);
+    } else {
         pressed_ = key;
     }
 }
@@ -99,6 +137,24 @@ void KeyboardCursor::press(std::int32_t place) {
     }
     moveTo(place);
     click(TableKey::Act);
+}
+
+void KeyboardCursor::read(TableKey key) {
+    const GameState& state = controller_.state();
+    switch (key) {
+        case TableKey::ReadRow:
+            speech_.say(rowReading(state));
+            break;
+        case TableKey::ReadCross:
+            speech_.say(crossReading(state));
+            break;
+        case TableKey::ReadFoundations:
+            speech_.say(foundationsReading(state));
+            break;
+        default:
+            speech_.say(deckAndStoreReading(state));
+            break;
+    }
 }
 
 void KeyboardCursor::moveTo(std::int32_t place) {

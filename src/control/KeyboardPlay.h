@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Play with the keyboard: the cursor that stands on one of the table's places, the arrows that
-// move it, and Space, Enter and Esc, which click where it stands.
+// move it, Space, Enter and Esc, which click where it stands, and the keys that read a part of
+// the table aloud.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include "control/Narration.h"
 #include "control/TableController.h"
 #include "control/TableLayout.h"
 
@@ -13,13 +15,28 @@ namespace tarvel {
 
 enum class Arrow { Left, Right, Up, Down };
 
-// The nearest place that way, by the middles of the pictures: among the places lying that way
-// within 45 degrees of the arrow, the one with the least distance along the arrow plus twice
-// the distance across it, so that a place level with the start comes before a nearer one
-// aside. The same place where none lies that way.
+// The place that way, from a fixed map that a player can learn by ear: the deck and the Row
+// are a line, the store lies under the deck and level with the upper outer pile, and the five
+// Row piles stand over the five columns of the cross (the left outer pile; the left foundations
+// and the left inner pile; the upper, inner and lower piles of the middle; the right foundations
+// and the right inner pile; the right outer pile), whose rows run across it. An arrow and the
+// opposite one lead back to the place left. kNone where nothing lies that way: the table's edge.
 std::int32_t placeTowards(std::int32_t from, Arrow arrow);
 
-enum class TableKey { Left, Right, Up, Down, Home, Act, Cancel };
+enum class TableKey {
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    Act,
+    Cancel,
+    // The readings, which leave the cursor where it is.
+    ReadRow,
+    ReadCross,
+    ReadFoundations,
+    ReadDeckAndStore,
+};
 
 // What the window shows of the cursor.
 class CursorView {
@@ -30,13 +47,15 @@ public:
 
 class KeyboardCursor {
 public:
-    KeyboardCursor(TableController& controller, CursorView& view)
-        : controller_(controller), view_(view) {}
+    KeyboardCursor(TableController& controller, CursorView& view, Speech& speech)
+        : controller_(controller), view_(view), speech_(speech) {}
 
     KeyboardCursor(const KeyboardCursor&) = delete;
     KeyboardCursor& operator=(const KeyboardCursor&) = delete;
 
-    // The arrows and Home move the cursor when pressed, auto-repeated too. Act (Space, Enter)
+    // The arrows and Home move the cursor when pressed, auto-repeated too; an arrow towards the
+    // edge of the table leaves the cursor where it is and says so, once for a held key. The
+    // readings speak when pressed, not when repeated. Act (Space, Enter)
     // is a left click on the cursor's place and Cancel (Esc) a right click; like a button they
     // click on the release, once however long the key is held, and only for a press the table
     // itself took: the release of a key whose press closed a message box does nothing.
@@ -53,9 +72,11 @@ public:
 private:
     void moveTo(std::int32_t place);
     void click(TableKey key);
+    void read(TableKey key);
 
     TableController& controller_;
     CursorView& view_;
+    Speech& speech_;
     std::int32_t place_ = kDeckPlace;
     bool shown_ = false;
     std::optional<TableKey> pressed_;

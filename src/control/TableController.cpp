@@ -24,15 +24,21 @@ void TableController::pointerReleased(MouseButton button, std::int32_t x, std::i
         leftOrMiddleUp(x, y);
         return;
     }
+    const bool selected = state_.selection.group != kNone;
     state_.frameKind = FrameKind::Erase;
     paintTable();
     state_.selection.group = kNone;
+    if (selected) {
+        observer_->selectionDropped();
+    } else {
+        observer_->nothingSelected();
+    }
 }
 
 void TableController::leftOrMiddleUp(std::int32_t x, std::int32_t y) {
-    checkForWin(state_, *this);
+    checkForWin();
     if (inDeck(x, y)) {
-        deckAction(state_, *this);
+        deckClicked();
         return;
     }
     const PileRef clicked = hitTest(x, y);
@@ -44,21 +50,51 @@ void TableController::leftOrMiddleUp(std::int32_t x, std::int32_t y) {
         state_.selection = clicked;
         state_.frameKind = FrameKind::Chosen;
         drawFrame(clicked, FrameKind::Chosen);
+        observer_->selected(clicked);
         return;
     }
-    checkForWin(state_, *this);
-    if (state_.selection.group != kNone && clicked != state_.selection) {
-        if (isLegalMove(state_, clicked.group, clicked.pile)) {
-            performMove(state_, clicked.group, clicked.pile, *this);
-        } else {
-            showRefusal(clicked);
-        }
+    checkForWin();
+    pileClicked(clicked);
+}
+
+void TableController::deckClicked() {
+    const std::int32_t passesBefore = state_.passesLeft;
+    const bool selected = state_.selection.group != kNone;
+    deckAction(state_, *this);
+    observer_->deckUsed(state_.passesLeft < passesBefore, selected);
+}
+
+// A click on a pile that does not start a selection: a move or a refusal with a selection,
+// which ends either way.
+void TableController::pileClicked(PileRef clicked) {
+    const PileRef selection = state_.selection;
+    const bool moving = selection.group != kNone && clicked != selection;
+    const bool legal = moving && isLegalMove(state_, clicked.group, clicked.pile);
+    if (legal) {
+        performMove(state_, clicked.group, clicked.pile, *this);
+    } else if (moving) {
+        showRefusal(clicked);
     }
-    if (state_.selection.group != kNone) {
-        drawFrame(state_.selection, FrameKind::Erase);
+    if (selection.group != kNone) {
+        drawFrame(selection, FrameKind::Erase);
     }
     state_.selection.group = kNone;
     paintTable();
+    if (legal) {
+        observer_->moved(selection, clicked);
+    } else if (moving) {
+        observer_->refused(selection, clicked);
+    } else if (selection.group != kNone) {
+        observer_->selectionDropped();
+    } else {
+        observer_->nothingToTake(clicked);
+    }
+}
+
+void TableController::checkForWin() {
+    if (tarvel::checkForWin(state_, *this)) {
+        observer_->dealt();
+    }
 }
 
 void TableController::showRefusal(PileRef target) {
@@ -98,16 +134,19 @@ void TableController::newGame() {
     state_.undoFrom = kNoPile;
     state_.flashTarget = kNoPile;
     state_.selection = kNoPile;
+    observer_->dealt();
 }
 
 void TableController::undo() {
     if (!undoAvailable_) {
         return;
     }
+    const StepUndo step = lastStepUndo(state_);
     undoLast(state_, *this);
     cancelEmptiedSelection();
     paintTable();
     setUndoAvailable(false);
+    observer_->undone(step);
 }
 
 // Undo can take the only card of the selected pile (the player selected the pile the last

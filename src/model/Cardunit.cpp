@@ -82,4 +82,12 @@ bool Deck::hasCards() const {
     return false;
 }
 
+std::int32_t Deck::size() const {
+    std::int32_t count = 0;
+    for (const Card& slot : slots) {
+        count += slot.present ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace tarvel

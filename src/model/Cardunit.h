@@ -48,6 +48,8 @@ struct Deck {
     Card takeTop(MessageSink& messages);
     void returnCard(Card card, MessageSink& messages);
     bool hasCards() const;
+    // How many cards it holds.
+    std::int32_t size() const;
 };
 
 inline const std::string kTextEmptyDeckTake =

@@ -7,7 +7,6 @@ namespace tarvel {
 namespace {
 
 constexpr std::int32_t kInnerDealSize = 11;
-constexpr std::int32_t kStartingPasses = 5;
 
 // Where the next card goes: the first slot from slot 0 that holds no card, kPileSlots when the
 // pile is full. A pile's cards fill its slots from slot 0 without a gap, so this is also the

@@ -25,6 +25,8 @@ inline constexpr std::int32_t kArms = 4;  // piles 0..3 of Inner, Foundation and
 inline constexpr std::int32_t kRowPiles = 5;
 inline constexpr std::int32_t kPileSlots = kDeckSize;
 inline constexpr std::int32_t kNone = -1;
+// A deal has five passes through the deck.
+inline constexpr std::int32_t kStartingPasses = 5;
 
 // What a pile's frame says; the window gives each its colour. The numbers are the ones the
 // replay tool prints.

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "ModelFixtures.h"
+#include "SpeechRecorder.h"
 #include "control/EventRecorder.h"
 #include "control/KeyboardPlay.h"
 #include "control/TableLayout.h"
@@ -36,38 +37,97 @@ constexpr std::int32_t kBase2 = 16;
 constexpr std::int32_t kBase3 = 17;
 constexpr std::int32_t kBase4 = 18;
 
-TEST(KeyMap, EachArrowFromEachPlaceReachesTheNearestPlaceThatWay) {
-    constexpr std::int32_t kDeck = kDeckPlace;
-    // left, right, up, down
-    const std::map<std::int32_t, std::array<std::int32_t, 4>> reached{
-        {kDeck, {kDeck, kRow1, kDeck, kStore}},
-        {kRow1, {kDeck, kRow2, kRow1, kStore}},
-        {kRow2, {kRow1, 3, kRow2, kBase1}},
-        {3, {kRow2, 4, 3, kOuter1}},
-        {4, {3, kRow5, 4, kOuter1}},
-        {kRow5, {4, kRow5, kRow5, kBase2}},
-        {kStore, {kStore, kOuter1, kDeck, kOuter4}},
-        {kInner1, {kBase1, kBase2, kOuter1, kInner3}},
-        {kInner2, {kInner4, kOuter2, kBase2, kBase3}},
-        {kInner3, {kInner4, kInner2, kInner1, kOuter3}},
-        {kInner4, {kOuter4, kInner2, kBase1, kBase4}},
-        {kOuter1, {kBase1, kBase2, 4, kInner1}},
-        {kOuter2, {kInner2, kOuter2, kBase2, kBase3}},
-        {kOuter3, {kBase4, kBase3, kInner3, kOuter3}},
-        {kOuter4, {kOuter4, kInner4, kBase1, kBase4}},
-        {kBase1, {kStore, kBase2, kRow2, kInner4}},
-        {kBase2, {kBase1, kBase2, kRow5, kInner2}},
-        {kBase3, {kOuter3, kBase3, kInner2, kBase3}},
-        {kBase4, {kBase4, kOuter3, kInner4, kBase4}},
-    };
-    ASSERT_EQ(reached.size(), static_cast<std::size_t>(kPlaceCount));
-    const Arrow arrows[] = {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down};
-    for (const auto& [from, places] : reached) {
-        for (std::size_t a = 0; a < 4; ++a) {
-            SCOPED_TRACE(::testing::Message() << "from " << from << " arrow " << a);
-            EXPECT_EQ(placeTowards(from, arrows[a]), places[a]);
+constexpr Arrow kArrows[] = {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down};
+
+Arrow opposite(Arrow arrow) {
+    switch (arrow) {
+        case Arrow::Left:
+            return Arrow::Right;
+        case Arrow::Right:
+            return Arrow::Left;
+        case Arrow::Up:
+            return Arrow::Down;
+        case Arrow::Down:
+            break;
+    }
+    return Arrow::Up;
+}
+
+// How far the place lies that way from the other, between the middles of their pictures.
+std::int32_t distanceTowards(std::int32_t from, std::int32_t to, Arrow arrow) {
+    const Point a = placeCentre(from);
+    const Point b = placeCentre(to);
+    switch (arrow) {
+        case Arrow::Left:
+            return a.x - b.x;
+        case Arrow::Right:
+            return b.x - a.x;
+        case Arrow::Up:
+            return a.y - b.y;
+        case Arrow::Down:
+            break;
+    }
+    return b.y - a.y;
+}
+
+TEST(KeyMap, EveryArrowLeadsThatWayAndTheOppositeOneLeadsBack) {
+    for (std::int32_t from = 0; from < kPlaceCount; ++from) {
+        for (const Arrow arrow : kArrows) {
+            const std::int32_t to = placeTowards(from, arrow);
+            SCOPED_TRACE(::testing::Message() << "from " << from << " arrow "
+                                              << static_cast<int>(arrow) << " to " << to);
+            if (to == kNone) {
+                continue;
+            }
+            ASSERT_GE(to, 0);
+            ASSERT_LT(to, kPlaceCount);
+            EXPECT_GT(distanceTowards(from, to, arrow), 0) << "it lies that way on the table";
+            EXPECT_EQ(placeTowards(to, opposite(arrow)), from);
         }
     }
+}
+
+// Where a player coming from the Row lands in the cross and back: each Row pile stands over a
+// column of it, and the rows of the cross run across it.
+TEST(KeyMap, TheRowStandsOverTheColumnsOfTheCross) {
+    const std::int32_t kInnerUp = kInner1;
+    const std::int32_t kInnerRight = kInner2;
+    const std::int32_t kInnerDown = kInner3;
+    const std::int32_t kInnerLeft = kInner4;
+    const std::vector<std::vector<std::int32_t>> columns{
+        {kDeckPlace, kStore},
+        {kRow1, kOuter4},
+        {kRow2, kBase1, kInnerLeft, kBase4},
+        {3, kOuter1, kInnerUp, kInnerDown, kOuter3},
+        {4, kBase2, kInnerRight, kBase3},
+        {kRow5, kOuter2},
+    };
+    const std::vector<std::vector<std::int32_t>> rows{
+        {kDeckPlace, kRow1, kRow2, 3, 4, kRow5},
+        {kStore, kOuter1},
+        {kBase1, kInnerUp, kBase2},
+        {kOuter4, kInnerLeft, kInnerRight, kOuter2},
+        {kBase4, kInnerDown, kBase3},
+        {kOuter3},
+    };
+    const auto walk = [](std::int32_t from, Arrow arrow) {
+        std::vector<std::int32_t> line{from};
+        for (std::int32_t next = placeTowards(from, arrow); next != kNone;
+             next = placeTowards(next, arrow)) {
+            line.push_back(next);
+        }
+        return line;
+    };
+    for (const auto& column : columns) {
+        EXPECT_EQ(walk(column.front(), Arrow::Down), column);
+        EXPECT_EQ(placeTowards(column.front(), Arrow::Up), kNone) << column.front();
+    }
+    for (const auto& row : rows) {
+        EXPECT_EQ(walk(row.front(), Arrow::Right), row);
+        EXPECT_EQ(placeTowards(row.front(), Arrow::Left), kNone) << row.front();
+    }
+    EXPECT_EQ(placeTowards(-1, Arrow::Left), kNone);
+    EXPECT_EQ(placeTowards(kPlaceCount, Arrow::Left), kNone);
 }
 
 // The arrows that lead from one place to another, fewest first; empty where none do.
@@ -83,7 +143,7 @@ std::vector<TableKey> arrowsBetween(std::int32_t from, std::int32_t to) {
         queue.pop_front();
         for (const auto& [arrow, key] : arrows) {
             const std::int32_t next = placeTowards(place, arrow);
-            if (!paths.contains(next)) {
+            if (next != kNone && !paths.contains(next)) {
                 paths[next] = paths[place];
                 paths[next].push_back(key);
                 queue.push_back(next);
@@ -206,7 +266,8 @@ protected:
     TableController keyGame{keySurface, 4242};
     TableController clickGame{clickSurface, 4242};
     CursorRecorder view;
-    KeyboardCursor cursor{keyGame, view};
+    test::SpeechRecorder speech;
+    KeyboardCursor cursor{keyGame, view, speech};
 };
 
 TEST_F(KeysAgainstClicks, SelectingMovingAndRefusing) {
@@ -326,7 +387,8 @@ TEST(KeyboardCursor, ShowsAtTheFirstKeyThatMovesOrUsesItAndHidesAtAClick) {
     EventRecorder surface;
     TableController game(surface, 7);
     CursorRecorder view;
-    KeyboardCursor cursor(game, view);
+    test::SpeechRecorder speech;
+    KeyboardCursor cursor(game, view, speech);
     using Seen = std::vector<std::pair<std::int32_t, bool>>;
     EXPECT_FALSE(cursor.shown());
     cursor.keyPressed(TableKey::Cancel, false);
@@ -352,13 +414,48 @@ TEST(KeyboardCursor, ShowsAtTheFirstKeyThatMovesOrUsesItAndHidesAtAClick) {
     EXPECT_EQ(cursor.place(), kStore) << "no place out of range";
 }
 
+TEST(KeyboardCursor, AnEdgeAndTheReadingsSpeakAndLeaveTheGameAsItIs) {
+    EventRecorder surface;
+    TableController game(surface, 7);
+    game.pointerReleased(MouseButton::Left, placeCentre(kDeckPlace).x, placeCentre(kDeckPlace).y);
+    surface.take();
+    CursorRecorder view;
+    test::SpeechRecorder speech;
+    KeyboardCursor cursor(game, view, speech);
+    const test::Position before = test::positionOf(game.state());
+    const struct {
+        TableKey key;
+        std::string said;
+    } cases[] = {
+        {TableKey::Up, edgeText()},
+        {TableKey::Left, edgeText()},
+        {TableKey::ReadRow, rowReading(game.state())},
+        {TableKey::ReadCross, crossReading(game.state())},
+        {TableKey::ReadFoundations, foundationsReading(game.state())},
+        {TableKey::ReadDeckAndStore, deckAndStoreReading(game.state())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        cursor.keyPressed(c.key, false);
+        cursor.keyPressed(c.key, true);
+        cursor.keyReleased(c.key, false);
+        // Once, though the key is held.
+        EXPECT_EQ(speech.take(), std::vector<std::string>{c.said});
+        EXPECT_EQ(cursor.place(), kDeckPlace);
+    }
+    EXPECT_TRUE(view.seen.empty()) << "the cursor neither moved nor showed";
+    EXPECT_TRUE(surface.events.empty()) << "nothing was clicked";
+    EXPECT_EQ(test::positionOf(game.state()), before);
+}
+
 // A whole game by keys alone: every legal move the rules allow is made by walking the cursor
 // to its source and its target, and the deck is used when none is left, until the loss text.
 TEST(KeyboardGame, APlaythroughByKeysEndsInTheLossText) {
     EventRecorder surface;
     TableController game(surface, 2718);
     CursorRecorder view;
-    KeyboardCursor cursor(game, view);
+    test::SpeechRecorder speech;
+    KeyboardCursor cursor(game, view, speech);
     const auto walkAndAct = [&cursor](std::int32_t place) {
         for (const TableKey arrow : arrowsBetween(cursor.place(), place)) {
             cursor.keyPressed(arrow, false);

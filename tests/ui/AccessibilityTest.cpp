@@ -64,15 +64,15 @@ protected:
     QAccessibleInterface* table = nullptr;
 };
 
-TEST_F(AccessibilityTest, TheTableHasItsNineteenPlacesThenItsControls) {
+TEST_F(AccessibilityTest, TheTableHasItsNineteenPlacesThenItsStatusLine) {
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Стол"));
-    ASSERT_EQ(table->childCount(), kPlaceCount + 2);
+    ASSERT_EQ(table->childCount(), kPlaceCount + 1);
     const GameState& state = window->controller().state();
-    EXPECT_EQ(name(kDeckPlace), QStringLiteral("Колода: 60 карт"));
+    EXPECT_EQ(name(kDeckPlace), QStringLiteral("Колода: 60 карт, проход 1 из 5"));
     EXPECT_EQ(name(1), QStringLiteral("Ряд 1: пусто"));
     EXPECT_EQ(name(6), QStringLiteral("Склад: пусто"));
-    EXPECT_EQ(name(15), QStringLiteral("База 1: пусто"));
-    EXPECT_TRUE(name(7).startsWith(QStringLiteral("Внутренняя стопка 1: ")))
+    EXPECT_EQ(name(15), QStringLiteral("Левая верхняя база: пусто"));
+    EXPECT_TRUE(name(7).startsWith(QStringLiteral("Верхняя внутренняя: ")))
         << name(7).toStdString();
     EXPECT_TRUE(name(7).endsWith(QStringLiteral(", 10 карт"))) << name(7).toStdString();
     EXPECT_EQ(pileSize(state, Outer, 3), 1);
@@ -81,7 +81,7 @@ TEST_F(AccessibilityTest, TheTableHasItsNineteenPlacesThenItsControls) {
     for (int index = 0; index < kPlaceCount; ++index) {
         QAccessibleInterface* child = place(index);
         SCOPED_TRACE(name(index).toStdString());
-        EXPECT_EQ(child->role(), QAccessible::Button);
+        EXPECT_EQ(child->role(), QAccessible::Client) << "a role read without its own name";
         EXPECT_EQ(child->parent(), table);
         EXPECT_EQ(table->indexOfChild(child), index);
         const QRect rect = child->rect();
@@ -90,15 +90,19 @@ TEST_F(AccessibilityTest, TheTableHasItsNineteenPlacesThenItsControls) {
         EXPECT_EQ(child->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QStringList controls;
-    for (int index = kPlaceCount; index < table->childCount(); ++index) {
-        controls << table->child(index)->text(QAccessible::Name);
-    }
-    EXPECT_EQ(controls, (QStringList{"СКЛАД", "Количество карт в \"кресте\""}));
+    QAccessibleInterface* statusLine = table->child(kPlaceCount);
+    EXPECT_EQ(statusLine->role(), QAccessible::StatusBar);
+    EXPECT_EQ(statusLine->parent(), table);
+    EXPECT_EQ(table->indexOfChild(statusLine), kPlaceCount);
+    ASSERT_EQ(statusLine->childCount(), 1);
+    EXPECT_EQ(statusLine->child(0)->role(), QAccessible::Notification);
+    EXPECT_EQ(statusLine->child(0)->parent(), statusLine);
+    EXPECT_EQ(table->child(kPlaceCount + 1), nullptr);
+    EXPECT_EQ(table->child(-1), nullptr);
 }
 
-TEST_F(AccessibilityTest, TheFocusFollowsTheCursorAndTheSelectionIsAState) {
-    EXPECT_EQ(table->focusChild(), table) << "no place before the first key";
+TEST_F(AccessibilityTest, TheFocusIsOnTheCursorsPlaceShownOrNot) {
+    EXPECT_EQ(table->focusChild(), place(kDeckPlace)) << "the cursor starts on the deck";
     key(Qt::Key_Right);
     EXPECT_TRUE(place(1)->state().focused);
     key(Qt::Key_Right);
@@ -106,23 +110,25 @@ TEST_F(AccessibilityTest, TheFocusFollowsTheCursorAndTheSelectionIsAState) {
     EXPECT_FALSE(place(1)->state().focused);
     EXPECT_EQ(table->focusChild(), place(2));
     key(Qt::Key_Down);
-    key(Qt::Key_Space);  // Base 1: nothing to choose there
-    key(Qt::Key_Right);
+    key(Qt::Key_Space);  // the upper left foundation: nothing to choose there
     key(Qt::Key_Down);
-    key(Qt::Key_Space);  // Inner 2
-    EXPECT_TRUE(place(8)->state().selected) << name(8).toStdString();
+    key(Qt::Key_Space);  // the left inner pile
+    EXPECT_TRUE(place(10)->state().selected) << name(10).toStdString();
     EXPECT_FALSE(place(2)->state().selected);
     key(Qt::Key_Escape);
-    EXPECT_FALSE(place(8)->state().selected);
+    EXPECT_FALSE(place(10)->state().selected);
     click({Row, 0});
-    EXPECT_FALSE(place(8)->state().focused) << "the mouse hid the cursor";
-    EXPECT_EQ(table->focusChild(), table) << "the table itself has the focus";
+    EXPECT_FALSE(window->keyboardCursor().shown()) << "the mouse hid the cursor";
+    EXPECT_EQ(table->focusChild(), place(10)) << "where the cursor stays";
+    window->canvas().clearFocus();
+    EXPECT_FALSE(place(10)->state().focused) << "not while the table lacks the keyboard";
+    EXPECT_EQ(table->focusChild(), nullptr);
 }
 
-// A move, a refusal, a deck action and an undo rename the places they touch, and only those.
+// A move, a refusal, a deck action and an undo rename the places they change, and only those.
 // (That the renaming reaches a screen reader as events is read over AT-SPI, in
 // atspi-tree.py: Qt's offscreen platform has no accessibility bridge to send them to.)
-TEST_F(AccessibilityTest, PlayRenamesThePlacesItTouches) {
+TEST_F(AccessibilityTest, PlayRenamesThePlacesItChanges) {
     GameState state = test::emptyTable();
     test::lay(state, Row, 0, {"AD"});
     test::lay(state, Row, 1, {"9C"});
@@ -131,10 +137,7 @@ TEST_F(AccessibilityTest, PlayRenamesThePlacesItTouches) {
     renamed();
     click({Row, 1});
     click({Store, 0});
-    EXPECT_EQ(renamed(), (std::vector<QString>{QStringLiteral("Склад: пусто, ход невозможен")}));
-    ASSERT_TRUE(test::eventually([&] { return !window->controller().timerActive(); }));
-    EXPECT_EQ(renamed(), (std::vector<QString>{QStringLiteral("Склад: пусто")}))
-        << "after the flash";
+    EXPECT_EQ(renamed(), std::vector<QString>{}) << "a refusal changes no place";
     click({Row, 0});
     click({Store, 0});
     EXPECT_EQ(renamed(), (std::vector<QString>{QStringLiteral("Ряд 1: пусто"),
@@ -146,7 +149,7 @@ TEST_F(AccessibilityTest, PlayRenamesThePlacesItTouches) {
     key(Qt::Key_Space);
     const std::vector<QString> dealt = renamed();
     ASSERT_EQ(dealt.size(), 6U) << "the deck and the five Row piles";
-    EXPECT_EQ(dealt[0], QStringLiteral("Колода: 97 карт"));
+    EXPECT_EQ(dealt[0], QStringLiteral("Колода: 97 карт, проход 1 из 5"));
     EXPECT_TRUE(dealt[1].startsWith(QStringLiteral("Ряд 1: "))) << dealt[1].toStdString();
     EXPECT_TRUE(dealt[1].endsWith(QStringLiteral(", 2 карты"))) << dealt[1].toStdString();
 }
@@ -158,7 +161,88 @@ TEST_F(AccessibilityTest, ThePressActionPlaysThePlace) {
     EXPECT_TRUE(place(8)->state().focused) << "the cursor went there";
     place(kDeckPlace)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(test::eventually([&] { return window->undoAction().isEnabled(); }));
-    EXPECT_EQ(name(kDeckPlace), QStringLiteral("Колода: 55 карт"));
+    EXPECT_EQ(name(kDeckPlace), QStringLiteral("Колода: 55 карт, проход 1 из 5"));
+}
+
+// The words the table gives a screen reader, as it gives them. (That they reach it as a shown
+// notification is read over AT-SPI in atspi-tree.py, and what Orca speaks of them in
+// orca-speech.py: Qt's offscreen platform has no accessibility bridge.)
+class SpokenWords {
+public:
+    explicit SpokenWords(TableCanvas& canvas) {
+        QObject::connect(&canvas, &TableCanvas::resultSpoken, &receiver_,
+                         [this](const QString& text) { spoken_ << text; });
+    }
+    // What was spoken since the last call, once the event loop has run.
+    QStringList take() {
+        QCoreApplication::processEvents();
+        return std::exchange(spoken_, {});
+    }
+
+private:
+    QObject receiver_;
+    QStringList spoken_;
+};
+
+TEST_F(AccessibilityTest, EachStepSpeaksItsResultOnceItIsOver) {
+    SpokenWords words(window->canvas());
+    GameState state = test::emptyTable();
+    test::lay(state, Row, 2, {"2S", "KC"});
+    test::fillDeckWithTheRest(state);
+    layOut(state);
+    for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}) {
+        key(step);
+    }
+    EXPECT_EQ(words.take(), QStringList{QStringLiteral("выбрана: король треф, Ряд 3")});
+    key(Qt::Key_Left);
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);
+    EXPECT_EQ(words.take(),
+              QStringList{QStringLiteral("король треф с Ряда 3 на левую верхнюю базу; в Ряду 3 "
+                                         "открылась двойка пик")});
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(words.take(), QStringList{QStringLiteral("край")});
+    QTest::keyClick(window->windowHandle(), Qt::Key_1);
+    EXPECT_EQ(words.take(),
+              QStringList{QStringLiteral("Ряд: пусто; пусто; двойка пик; пусто; пусто.")});
+    window->undoAction().trigger();
+    EXPECT_EQ(words.take(), QStringList{QStringLiteral("ход отменён: король треф снова в Ряду 3")});
+    QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(words.take(), QStringList{QStringLiteral("отменять нечего")})
+        << "the shortcut of an unavailable Undo";
+}
+
+// What is said while the table lacks the keyboard (a message box is open) waits for the
+// player to come back, and ends with the place under the cursor.
+TEST_F(AccessibilityTest, WordsWaitForThePlayerToComeBackToTheTable) {
+    SpokenWords words(window->canvas());
+    key(Qt::Key_Right);
+    words.take();
+    window->canvas().clearFocus();
+    window->controller().newGame();
+    EXPECT_EQ(words.take(), QStringList{}) << "not while the table lacks the keyboard";
+    window->canvas().setFocus();
+    const QStringList spoken = words.take();
+    ASSERT_EQ(spoken.size(), 1);
+    EXPECT_TRUE(spoken[0].startsWith(QStringLiteral("Новая игра. "))) << spoken[0].toStdString();
+    EXPECT_TRUE(spoken[0].endsWith(QStringLiteral(". Ряд 1: пусто"))) << spoken[0].toStdString();
+    window->canvas().clearFocus();
+    window->canvas().setFocus();
+    EXPECT_EQ(words.take(), QStringList{}) << "nothing left to say";
+}
+
+// The results of one step are spoken as one text, in their order: the win's new deal, then
+// what the same click did on it.
+TEST_F(AccessibilityTest, OneStepSpeaksOnce) {
+    SpokenWords words(window->canvas());
+    window->controller().loadPosition(test::allOnFoundations());
+    key(Qt::Key_Space);
+    EXPECT_EQ(messages.messages(), std::vector<std::string>{kTextWin});
+    const QStringList spoken = words.take();
+    ASSERT_EQ(spoken.size(), 1);
+    EXPECT_TRUE(spoken[0].startsWith(QStringLiteral("Новая игра. "))) << spoken[0].toStdString();
+    EXPECT_TRUE(spoken[0].contains(QStringLiteral(". в ряд: "))) << spoken[0].toStdString();
 }
 
 // Every control a player can reach or read has a name, on every tab: the leaves of the

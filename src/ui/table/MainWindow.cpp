@@ -147,6 +147,15 @@ std::optional<TableKey> toTableKey(const QKeyEvent& event) {
             return TableKey::Act;
         case Qt::Key_Escape:
             return TableKey::Cancel;
+        // Digits are where they are in every keyboard layout.
+        case Qt::Key_1:
+            return TableKey::ReadRow;
+        case Qt::Key_2:
+            return TableKey::ReadCross;
+        case Qt::Key_3:
+            return TableKey::ReadFoundations;
+        case Qt::Key_4:
+            return TableKey::ReadDeckAndStore;
         default:
             return std::nullopt;
     }
@@ -158,7 +167,8 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
     : messages_(messages),
       identity_(identity),
       controller_(*this, seed),
-      keyboard_(controller_, *this),
+      narrator_(controller_, *this),
+      keyboard_(controller_, *this, *this),
       desktop_(identity, *this, kWindowCaption),
       disguise_(identity, preferences_) {
     // The deal's pictures and the game's icon render on worker threads, and the window manager
@@ -194,6 +204,7 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
 // it goes before them. The table outlives the window's own parts by a little: assistive
 // technology asks it nothing more from then on.
 MainWindow::~MainWindow() {
+    controller_.setObserver(nullptr);
     canvas_->setPlaces(nullptr);
     delete settingsDialog_;
 }
@@ -215,6 +226,11 @@ void MainWindow::buildTable() {
     canvas_->setAccessibleName(QStringLiteral("Стол"));
     canvas_->setPlaces(this);
     announcer_ = std::make_unique<PlaceAnnouncer>(*canvas_);
+    controller_.setObserver(&narrator_);
+    // After Qt has told assistive technology that the table has the focus.
+    connect(
+        canvas_, &TableCanvas::focusReceived, this, [this] { announcer_->arrived(); },
+        Qt::QueuedConnection);
     connect(canvas_, &TableCanvas::mouseReleased, this, &MainWindow::pointerReleased);
     connect(canvas_, &TableCanvas::keyPressed, this, &MainWindow::keyPressed);
     connect(canvas_, &TableCanvas::keyReleased, this, &MainWindow::keyReleased);
@@ -359,6 +375,11 @@ void MainWindow::keyPressed(QKeyEvent* event) {
     if (const std::optional<TableKey> key = toTableKey(*event)) {
         event->accept();
         keyboard_.keyPressed(*key, event->isAutoRepeat());
+    } else if (QKeySequence(event->keyCombination()) == undoAction_->shortcut() &&
+               !event->isAutoRepeat()) {
+        // The shortcut of an unavailable Undo reaches the table.
+        event->accept();
+        say(nothingToUndoText());
     }
 }
 
@@ -443,11 +464,17 @@ void MainWindow::showMessage(std::string_view text) {
 
 void MainWindow::showCursor(std::int32_t place, bool shown) {
     canvas_->showCursorRing(shown ? std::optional(toQPoint(placeOrigin(place))) : std::nullopt);
-    announcer_->announceFocus(shown ? place : -1);
+    if (shown) {
+        announcer_->announceFocus();
+    }
+}
+
+void MainWindow::say(std::string_view text) {
+    announcer_->say(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString MainWindow::placeName(int place) const {
-    return QString::fromStdString(tarvel::placeName(controller_, place));
+    return QString::fromStdString(tarvel::placeName(controller_.state(), place));
 }
 
 bool MainWindow::placeSelected(int place) const {
@@ -456,7 +483,7 @@ bool MainWindow::placeSelected(int place) const {
 }
 
 int MainWindow::cursorPlace() const {
-    return keyboard_.shown() ? keyboard_.place() : -1;
+    return keyboard_.place();
 }
 
 void MainWindow::pressPlace(int place) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "control/KeyboardPlay.h"
+#include "control/Narration.h"
 #include "control/TableController.h"
 #include "control/TableSurface.h"
 #include "settings/Preferences.h"
@@ -32,6 +33,7 @@ class TableCanvas;
 class MainWindow : public QMainWindow,
                    private TableSurface,
                    private CursorView,
+                   private Speech,
                    private TablePlaces {
     Q_OBJECT
 
@@ -91,6 +93,9 @@ private:
     // CursorView
     void showCursor(std::int32_t place, bool shown) override;
 
+    // Speech
+    void say(std::string_view text) override;
+
     // TablePlaces
     QString placeName(int place) const override;
     bool placeSelected(int place) const override;
@@ -115,6 +120,7 @@ private:
     bool awaitingFrame_ = true;
     Preferences preferences_;
     TableController controller_;
+    Narrator narrator_;
     KeyboardCursor keyboard_;
     std::unique_ptr<PlaceAnnouncer> announcer_;
     DesktopIdentity desktop_;

@@ -2,6 +2,7 @@
 // The table and its places for assistive technology.
 #include "ui/table/TableAccessible.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -11,11 +12,11 @@
 
 namespace tarvel {
 
-// A place has no object of its own: it lives as long as the table's interface, which Qt
-// deletes with the table.
-class PlaceAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// What a part of the table that has no object of its own answers: it lives as long as the
+// table's interface, which Qt deletes with the table, and has no children unless it says so.
+class TablePartAccessible : public QAccessibleInterface {
 public:
-    PlaceAccessible(TableCanvas* canvas, int place) : canvas_(canvas), place_(place) {}
+    explicit TablePartAccessible(TableCanvas* canvas) : canvas_(canvas) {}
 
     bool isValid() const override { return !canvas_.isNull() && canvas_->places() != nullptr; }
     QObject* object() const override { return nullptr; }
@@ -30,12 +31,71 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+
+protected:
+    QPointer<TableCanvas> canvas_;
+};
+
+// The words of the last step's result, in a notification that is shown anew for each: the way
+// to be heard that screen readers follow, whichever place has the focus.
+class SpokenResultAccessible : public TablePartAccessible {
+public:
+    SpokenResultAccessible(TableCanvas* canvas, QAccessibleInterface* statusLine)
+        : TablePartAccessible(canvas), statusLine_(statusLine) {}
+
+    QAccessibleInterface* parent() const override { return statusLine_; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name && !canvas_.isNull() ? canvas_->spokenResult() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessibleInterface* statusLine_;
+};
+
+// The status line holds the spoken result. Being a status line's, the notification is read
+// without its kind ("notification") before its words; a screen reader's command that reads the
+// status line repeats the last result.
+class StatusLineAccessible : public TablePartAccessible {
+public:
+    explicit StatusLineAccessible(TableCanvas* canvas)
+        : TablePartAccessible(canvas), result_(new SpokenResultAccessible(canvas, this)) {
+        QAccessible::registerAccessibleInterface(result_);
+    }
+    ~StatusLineAccessible() override {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(result_));
+    }
+    StatusLineAccessible(const StatusLineAccessible&) = delete;
+    StatusLineAccessible& operator=(const StatusLineAccessible&) = delete;
+
+    QAccessibleInterface* child(int index) const override { return index == 0 ? result_ : nullptr; }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child == result_ ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+
+    QAccessibleInterface* result() const { return result_; }
+
+private:
+    QAccessibleInterface* result_;
+};
+
+// A place of the table, read by its name alone: a role that screen readers do not name after
+// it, where a button's would add "push button" to every place.
+class PlaceAccessible : public TablePartAccessible, public QAccessibleActionInterface {
+public:
+    PlaceAccessible(TableCanvas* canvas, int place) : TablePartAccessible(canvas), place_(place) {}
 
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Name && isValid() ? canvas_->places()->placeName(place_)
                                                       : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (canvas_.isNull()) {
             return {};
@@ -44,7 +104,7 @@ public:
         return QRect(canvas_->mapToGlobal(QPoint(origin.x, origin.y)),
                      QSize(CardImages::kWidth, CardImages::kHeight));
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override {
         QAccessible::State state;
         if (!isValid()) {
@@ -80,59 +140,60 @@ public:
     }
 
 private:
-    QPointer<TableCanvas> canvas_;
     int place_;
 };
 
 TableAccessible::TableAccessible(TableCanvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Pane) {
+    : QAccessibleWidget(canvas, QAccessible::Pane), statusLine_(new StatusLineAccessible(canvas)) {
     for (int place = 0; place < kPlaceCount; ++place) {
         places_[static_cast<std::size_t>(place)] = new PlaceAccessible(canvas, place);
         QAccessible::registerAccessibleInterface(places_[static_cast<std::size_t>(place)]);
     }
+    QAccessible::registerAccessibleInterface(statusLine_);
 }
 
 TableAccessible::~TableAccessible() {
     for (PlaceAccessible* place : places_) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(place));
     }
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(statusLine_));
 }
 
 TableCanvas* TableAccessible::canvas() const {
     return static_cast<TableCanvas*>(widget());
 }
 
+QAccessibleInterface* TableAccessible::spokenResult() const {
+    return statusLine_->result();
+}
+
 int TableAccessible::childCount() const {
-    return kPlaceCount + QAccessibleWidget::childCount();
+    return kPlaceCount + 1;
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
-    if (index < 0) {
+    if (index < 0 || index > kPlaceCount) {
         return nullptr;
     }
-    if (index < kPlaceCount) {
-        return places_[static_cast<std::size_t>(index)];
+    if (index == kPlaceCount) {
+        return statusLine_;
     }
-    return QAccessibleWidget::child(index - kPlaceCount);
+    return places_[static_cast<std::size_t>(index)];
 }
 
 int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    for (int place = 0; place < kPlaceCount; ++place) {
-        if (places_[static_cast<std::size_t>(place)] == child) {
-            return place;
+    for (int index = 0; index <= kPlaceCount; ++index) {
+        if (this->child(index) == child) {
+            return index;
         }
     }
-    const int control = QAccessibleWidget::indexOfChild(child);
-    return control < 0 ? -1 : kPlaceCount + control;
+    return -1;
 }
 
 QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
-    if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) {
-        return control;
-    }
-    for (int place = 0; place < kPlaceCount; ++place) {
-        if (places_[static_cast<std::size_t>(place)]->rect().contains(QPoint(x, y))) {
-            return places_[static_cast<std::size_t>(place)];
+    for (PlaceAccessible* place : places_) {
+        if (place->rect().contains(QPoint(x, y))) {
+            return place;
         }
     }
     return nullptr;
@@ -156,6 +217,8 @@ QAccessibleInterface* tableFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+const QString kPause = QStringLiteral(". ");
+
 }  // namespace
 
 PlaceAnnouncer::PlaceAnnouncer(TableCanvas& canvas) : canvas_(canvas) {
@@ -168,9 +231,11 @@ PlaceAnnouncer::PlaceAnnouncer(TableCanvas& canvas) : canvas_(canvas) {
     }
 }
 
+// Nothing is told while no assistive technology listens: the interfaces are made only when it
+// asks for them.
 void PlaceAnnouncer::announceChanges() {
     const TablePlaces* places = canvas_.places();
-    if (places == nullptr) {
+    if (places == nullptr || !QAccessible::isActive()) {
         return;
     }
     int selected = -1;
@@ -190,27 +255,78 @@ void PlaceAnnouncer::announceChanges() {
     if (selected == selected_) {
         return;
     }
-    for (const int place : {selected_, selected}) {
-        if (place >= 0) {
-            QAccessible::State states;
-            states.selected = true;
-            QAccessibleStateChangeEvent changed(&canvas_, states);
-            changed.setChild(place);
-            QAccessible::updateAccessibility(&changed);
-        }
+    // Selection events, which carry the place's selected state itself.
+    if (selected_ >= 0) {
+        QAccessibleEvent removed(&canvas_, QAccessible::SelectionRemove);
+        removed.setChild(selected_);
+        QAccessible::updateAccessibility(&removed);
+    }
+    if (selected >= 0) {
+        QAccessibleEvent added(&canvas_, QAccessible::SelectionAdd);
+        added.setChild(selected);
+        QAccessible::updateAccessibility(&added);
     }
     selected_ = selected;
 }
 
-void PlaceAnnouncer::announceFocus(int place) {
-    if (!canvas_.hasFocus()) {
+void PlaceAnnouncer::announceFocus() {
+    const TablePlaces* places = canvas_.places();
+    if (!canvas_.hasFocus() || places == nullptr || !QAccessible::isActive()) {
         return;
     }
     QAccessibleEvent focus(&canvas_, QAccessible::Focus);
-    if (place >= 0) {
-        focus.setChild(place);
-    }
+    focus.setChild(places->cursorPlace());
     QAccessible::updateAccessibility(&focus);
+}
+
+void PlaceAnnouncer::arrived() {
+    announceFocus();
+    const TablePlaces* places = canvas_.places();
+    if (!pending_.isEmpty() && canvas_.hasFocus() && places != nullptr) {
+        // The screen reader begins to read the place, and the words cut it short: they end
+        // with it.
+        speak(std::exchange(pending_, QString()) + kPause +
+              places->placeName(places->cursorPlace()));
+    }
+}
+
+void PlaceAnnouncer::say(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    pending_ += (pending_.isEmpty() ? QString() : kPause) + text;
+    if (!speaking_) {
+        speaking_ = true;
+        QTimer::singleShot(0, &canvas_, [this] { speakPending(); });
+    }
+}
+
+void PlaceAnnouncer::speakPending() {
+    speaking_ = false;
+    if (canvas_.hasFocus() && canvas_.window()->isActiveWindow()) {
+        speak(std::exchange(pending_, QString()));
+    }
+}
+
+void PlaceAnnouncer::speak(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    canvas_.setSpokenResult(text);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    auto* table = static_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&canvas_));
+    QAccessibleInterface* result = table->spokenResult();
+    // Qt's bridge to UI Automation raises a notification with the words of a value change; its
+    // bridge to AT-SPI has none, and screen readers there speak a notification that shows.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        QAccessibleValueChangeEvent changed(result, text);
+        QAccessible::updateAccessibility(&changed);
+    } else {
+        QAccessibleEvent shown(result, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void installTableAccessibility() {

@@ -128,6 +128,16 @@ void TableCanvas::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
+void TableCanvas::setSpokenResult(const QString& text) {
+    spokenResult_ = text;
+    Q_EMIT resultSpoken(text);
+}
+
+void TableCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    Q_EMIT focusReceived();
+}
+
 QRect TableCanvas::cursorRing(QPoint origin) {
     const int out = kCursorGap + 1;
     return QRect(origin - QPoint(out, out),

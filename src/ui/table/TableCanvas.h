@@ -44,11 +44,19 @@ public:
     void setPlaces(TablePlaces* places) { places_ = places; }
     TablePlaces* places() const { return places_; }
 
+    // The words of the last step's result, for a screen reader to speak.
+    void setSpokenResult(const QString& text);
+    const QString& spokenResult() const { return spokenResult_; }
+
 Q_SIGNALS:
     void mouseReleased(Qt::MouseButton button, QPoint position);
     // The key events the table takes: it accepts those it uses.
     void keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);
+    // The table took the keyboard: at start, or back from a menu, a dialog or another window.
+    void focusReceived();
+    // New words for a screen reader.
+    void resultSpoken(const QString& text);
     // The platform asked for the whole table (first show, a new size or screen density, the
     // window shown again after it was minimised or covered): the surface is plain table
     // green again and wants everything drawn anew.
@@ -61,6 +69,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Makes the surface match the widget's size and pixel ratio, clearing it if it had to change.
@@ -75,6 +84,7 @@ private:
     QPointer<QWindow> watchedWindow_;
     std::optional<QPoint> cursorOrigin_;
     TablePlaces* places_ = nullptr;
+    QString spokenResult_;
 };
 
 }  // namespace tarvel

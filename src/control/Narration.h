@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the table says to a player who plays by ear: the result of each step of play, short and
+// most important first, and the readings of a part of the table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "control/TableController.h"
+
+namespace tarvel {
+
+// Where the words go: a screen reader speaks them.
+class Speech {
+public:
+    virtual ~Speech() = default;
+    virtual void say(std::string_view text) = 0;
+};
+
+// The results of the steps, as the game stands right after them.
+std::string selectedText(const GameState& state, PileRef pile);
+std::string selectionDroppedText();
+std::string nothingSelectedText();
+std::string nothingToTakeText(PileRef pile);
+std::string movedText(const GameState& state, PileRef from, PileRef to);
+// Why the move is refused, from the rule it broke: what the target takes.
+std::string refusedText(const GameState& state, PileRef from, PileRef to);
+std::string deckUsedText(const GameState& state, bool gathered, bool selectionDropped);
+std::string undoneText(const GameState& state, const StepUndo& step);
+std::string dealtText(const GameState& state);
+
+// The readings of a part of the table, which leave the cursor where it is.
+std::string rowReading(const GameState& state);
+std::string crossReading(const GameState& state);
+std::string foundationsReading(const GameState& state);
+std::string deckAndStoreReading(const GameState& state);
+// An arrow that leads nowhere from the cursor's place.
+std::string edgeText();
+// Undo asked for while there is nothing to take back.
+std::string nothingToUndoText();
+
+// Puts each step the controller reports into words.
+class Narrator : public PlayObserver {
+public:
+    Narrator(const TableController& game, Speech& speech) : game_(game), speech_(speech) {}
+
+    void selected(PileRef pile) override;
+    void selectionDropped() override;
+    void nothingSelected() override;
+    void nothingToTake(PileRef pile) override;
+    void moved(PileRef from, PileRef to) override;
+    void refused(PileRef from, PileRef to) override;
+    void deckUsed(bool gathered, bool selectionDropped) override;
+    void undone(const StepUndo& step) override;
+    void dealt() override;
+
+private:
+    const TableController& game_;
+    Speech& speech_;
+};
+
+}  // namespace tarvel
