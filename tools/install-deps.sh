@@ -10,10 +10,12 @@ declare -A needs
 # Building and running the game.
 needs[build]="g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-wayland
   libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core"
-# The tests: GoogleTest, the real program on a private X server with a window manager, and its
-# accessibility tree read over AT-SPI on a private session bus.
+# The tests: GoogleTest, the real program on a private X server with a window manager, its
+# accessibility tree read over AT-SPI on a private session bus, and what the screen reader Orca
+# speaks of it (through speech-dispatcher and espeak-ng, at a clock libfaketime holds still).
 needs[test]="libgtest-dev libgmock-dev xvfb x11-utils xdotool openbox
-  desktop-file-utils appstream file dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+  desktop-file-utils appstream file dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng libfaketime"
 # The benchmarks: Google Benchmark, and Xlib with DAMAGE for the start-up watch.
 needs[bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 # The Debian package: shlibdeps from dpkg-dev, and lintian to check it.
