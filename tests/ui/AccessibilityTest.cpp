@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "ModelFixtures.h"
@@ -275,6 +277,16 @@ std::vector<QString> unnamedControls(QWidget* dialog) {
         };
     visit(QAccessible::queryAccessibleInterface(dialog), QString());
     return unnamed;
+}
+
+TEST_F(AccessibilityTest, TheDropDownMenusAreNamedAsTheBarShowsThem) {
+    QStringList names;
+    for (const QAction* action : window->menuBar()->actions()) {
+        if (action->menu() != nullptr) {
+            names << QAccessible::queryAccessibleInterface(action->menu())->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Игра"), QStringLiteral("Справка")}));
 }
 
 TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName) {

@@ -161,6 +161,13 @@ std::optional<TableKey> toTableKey(const QKeyEvent& event) {
     }
 }
 
+// A drop-down menu of the bar, which assistive technology names as the bar shows it.
+QMenu* addMenu(QMenuBar* bar, const QString& title) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setAccessibleName(QString(title).remove(QLatin1Char('&')));
+    return menu;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32_t seed)
@@ -283,7 +290,7 @@ void MainWindow::buildCounters() {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Игра"));
+    QMenu* gameMenu = addMenu(menuBar(), QStringLiteral("&Игра"));
     newGameAction_ =
         gameMenu->addAction(QStringLiteral("&Новая игра"), this, [this] { controller_.newGame(); });
     newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -299,7 +306,7 @@ void MainWindow::buildMenu() {
         menuBar()->addAction(QStringLiteral("&Настройки"), this, &MainWindow::openSettings);
     settingsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Справка"));
+    QMenu* helpMenu = addMenu(menuBar(), QStringLiteral("&Справка"));
     rulesAction_ =
         helpMenu->addAction(QStringLiteral("Пр&авила игры..."), this, &MainWindow::showRules);
     rulesAction_->setShortcut(QKeySequence(Qt::Key_F1));
