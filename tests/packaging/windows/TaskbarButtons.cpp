@@ -17,23 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "GameWindows.h"
+
 namespace {
 
-bool ofTheGame(HWND window) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-    if (handle == nullptr) {
-        return false;
-    }
-    wchar_t path[MAX_PATH] = {};
-    DWORD size = MAX_PATH;
-    const bool named = QueryFullProcessImageNameW(handle, 0, path, &size) != 0;
-    CloseHandle(handle);
-    const std::wstring name(path, size);
-    return named && name.size() >= 10 &&
-           _wcsicmp(name.c_str() + name.size() - 10, L"tarvel.exe") == 0;
-}
+using namespace tarvel::probe;
 
 // The rule the shell applies: visible, and unowned or marked as an application window, and
 // not a tool window.
@@ -45,34 +33,10 @@ bool hasButton(HWND window) {
     return GetWindow(window, GW_OWNER) == nullptr || (extended & WS_EX_APPWINDOW) != 0;
 }
 
-std::string utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-    return out;
-}
-
-std::vector<HWND> gameWindows() {
-    std::vector<HWND> found;
-    EnumWindows(
-        [](HWND window, LPARAM list) -> BOOL {
-            if (IsWindowVisible(window) && ofTheGame(window)) {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 int list() {
     for (const HWND window : gameWindows()) {
-        wchar_t text[512] = {};
-        GetWindowTextW(window, text, 512);
         std::printf("%s\t%s\t%s\n", hasButton(window) ? "button" : "owned",
-                    IsIconic(window) ? "iconic" : "shown", utf8(text).c_str());
+                    IsIconic(window) ? "iconic" : "shown", utf8(windowText(window)).c_str());
     }
     return 0;
 }

@@ -13,57 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "GameWindows.h"
+
 namespace {
+
+using namespace tarvel::probe;
 
 // UI Automation's own numbers, from its documentation (MinGW's header of its core cannot be
 // read as C++): the object id of a window's UI Automation root, and the name property.
 constexpr LPARAM kRootObjectId = -25;
 constexpr int kNameProperty = 30005;
-
-bool ofTheGame(HWND window) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-    if (handle == nullptr) {
-        return false;
-    }
-    wchar_t path[MAX_PATH] = {};
-    DWORD size = MAX_PATH;
-    const bool named = QueryFullProcessImageNameW(handle, 0, path, &size) != 0;
-    CloseHandle(handle);
-    const std::wstring name(path, size);
-    return named && name.size() >= 10 &&
-           _wcsicmp(name.c_str() + name.size() - 10, L"tarvel.exe") == 0;
-}
-
-std::string utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring windowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-std::vector<HWND> gameWindows() {
-    std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            if (IsWindowVisible(window) && ofTheGame(window)) {
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
 
 // The main window is the one whose text carries the version.
 HWND mainWindow() {
