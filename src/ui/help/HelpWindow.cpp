@@ -188,6 +188,9 @@ void HelpWindow::bringForward() {
             },
             Qt::SingleShotConnection);
     }
+    // Qt gives a window the focus of none of its widgets when the window is a widget of its own:
+    // the page takes the keys anyway, but a screen reader hears of no focus.
+    setFocus();
     show();
     raise();
     activateWindow();
