@@ -432,8 +432,8 @@ TEST_F(HelpTest, TheArrowsReadTheRulesLineByLineUpToTheTablesPicture) {
     EXPECT_EQ(test::caretLine(text), lines[tableLine - 1]);
 }
 
-// Tab goes on from the caret to the next link, and reads it as selected; Enter follows it, and
-// the caret goes along.
+// Tab goes on from the caret to the next link, and reads it as selected, and past the last link
+// round to the first; Enter follows it, and the caret goes along.
 TEST_F(HelpTest, TabGoesToTheLinkAfterTheCaretAndEnterTakesTheCaretAlong) {
     QAccessibleTextInterface& text = readingPage();
     test::ScreenReader reader;
@@ -447,6 +447,11 @@ TEST_F(HelpTest, TabGoesToTheLinkAfterTheCaretAndEnterTakesTheCaretAlong) {
     text.setCursorPosition(int(all.indexOf(QStringLiteral("или"))));
     key(Qt::Key_Tab);
     EXPECT_EQ(selected(), QStringLiteral("к началу")) << "not the page's first link";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QString()) << "past the last link";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("К концу")) << "round to the first";
+    key(Qt::Key_Tab);
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(selected(), QStringLiteral("К концу"));
     key(Qt::Key_Return);

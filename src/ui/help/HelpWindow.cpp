@@ -206,22 +206,28 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 
 // Tab selects the next link without Qt telling assistive technology; told, a screen reader
 // reads the link as the text selected. Qt looks for the link from the page's start unless one
-// is selected: a character beside the caret is, so that Tab goes on from where the reader is.
+// is selected: where there is a caret, a character beside it is, so that Tab goes on from where
+// the reader is, and past the last link round to the first.
 bool HelpWindow::focusNextPrevChild(bool next) {
     QTextCursor caret = textCursor();
-    if (!caret.hasSelection()) {
+    const bool fromCaret =
+        (textInteractionFlags() & Qt::TextSelectableByKeyboard) && !caret.hasSelection() &&
         caret.movePosition(next ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
                            QTextCursor::KeepAnchor);
+    if (fromCaret) {
         setTextCursor(caret);
     }
-    const bool onLink = QTextBrowser::focusNextPrevChild(next);
+    bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (fromCaret && !textCursor().hasSelection()) {
+        moved = QTextBrowser::focusNextPrevChild(next);
+    }
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(this);
     int start = 0;
     int end = 0;
     page->textInterface()->selection(0, &start, &end);
     QAccessibleTextSelectionEvent selected(page, start, end);
     QAccessible::updateAccessibility(&selected);
-    return onLink;
+    return moved;
 }
 
 // A screen reader reads the page at the caret, line by line. Without one the arrows scroll the
