@@ -88,7 +88,7 @@ for _ in range(12):
 check(read[-1] == TABLE_PICTURE, f"Down never reached the table's picture: {read}")
 
 key(help_window, "ctrl+Home")
-check(wait_for(lambda: text.caretOffset == 0), "Ctrl+Home left the caret at {text.caretOffset}")
+check(wait_for(lambda: text.caretOffset == 0), f"Ctrl+Home left the caret at {text.caretOffset}")
 mark = len(events)
 key(help_window, "Tab")
 check(wait_for(lambda: any(kind.startswith("object:text-selection-changed") for kind, _, _ in events[mark:])),
