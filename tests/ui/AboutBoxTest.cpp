@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The About box: its layout and credits, the two links, and how it closes.
+// The About box: its layout and credits, what a screen reader reads of them, the two links, and
+// how it closes.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -10,6 +12,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <map>
 
 #include "WindowFixtures.h"
 #include "ui/about/AboutBox.h"
@@ -137,6 +141,48 @@ TEST_F(AboutBoxTest, TheCreditsHaveThirtySixLinesWithTheFixedTexts) {
     }
     EXPECT_EQ(lines[0].count(QLatin1Char('~')), 16);
     EXPECT_EQ(lines[2].indexOf(QStringLiteral("Версия")), 10) << "seven blanks before the version";
+}
+
+// The frames of the title, the version and the headings read as nothing, and a rule that is all
+// frame as an empty line; the text shown keeps them (above).
+TEST_F(AboutBoxTest, TheCreditsReadWithoutTheirFrames) {
+    auto* memo = child<QTextEdit>("credits");
+    QAccessibleInterface* credits = QAccessible::queryAccessibleInterface(memo);
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->role(), QAccessible::EditableText);
+    EXPECT_EQ(credits->text(QAccessible::Name), QStringLiteral("Авторы"));
+    EXPECT_TRUE(credits->state().readOnly);
+    ASSERT_NE(credits->textInterface(), nullptr);
+    QAccessibleTextInterface& text = *credits->textInterface();
+    const QStringList lines = test::readLines(text);
+    ASSERT_GE(lines.size(), 36);
+    const std::map<int, QString> read = {
+        {1, ""},
+        {2, "Пасьянс «Тарвель»"},
+        {3, "Версия 1.2"},
+        {4, ""},
+        {5, ""},
+        {6, "Программирование:"},
+        {7, "Мастерская Ombrelux"},
+        {9, "Правила игры:"},
+        {24, "Авторские права:"},
+    };
+    for (const auto& [number, line] : read) {
+        EXPECT_EQ(lines[number - 1], line) << "line " << number;
+    }
+    const QString all = text.text(0, text.characterCount());
+    for (const QChar frame : {u'~', u'*'}) {
+        EXPECT_FALSE(all.contains(frame)) << QString(frame).toStdString();
+    }
+    EXPECT_TRUE(all.endsWith(QStringLiteral("Мастерская Ombrelux, Интернет")));
+
+    // The caret on a framed line stands where its text begins.
+    memo->setFocus();
+    QTextCursor caret(memo->document());
+    caret.movePosition(QTextCursor::NextBlock);
+    memo->setTextCursor(caret);
+    EXPECT_EQ(text.text(text.cursorPosition(), text.cursorPosition() + 7),
+              QStringLiteral("Пасьянс"));
 }
 
 // Any button held on a link turns it red; its release opens the link once and turns it blue.

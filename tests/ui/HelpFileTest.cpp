@@ -18,6 +18,7 @@ namespace {
 
 struct PageContents {
     std::set<QString> pictures;
+    std::set<QString> picturesWithoutText;  // no alternative text for a screen reader
     std::set<QString> links;
     std::set<QString> anchors;
 };
@@ -32,7 +33,11 @@ PageContents parsed(const QString& page) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (format.isImageFormat()) {
-                contents.pictures.insert(format.toImageFormat().name());
+                const QString name = format.toImageFormat().name();
+                contents.pictures.insert(name);
+                if (format.stringProperty(QTextFormat::ImageAltText).trimmed().isEmpty()) {
+                    contents.picturesWithoutText.insert(name);
+                }
             }
             if (!format.anchorHref().isEmpty()) {
                 contents.links.insert(format.anchorHref());
@@ -59,7 +64,7 @@ TEST_F(TheHelpFile, HoldsTheRulesAndTheSettings) {
         << "the rules show the table";
 }
 
-TEST_F(TheHelpFile, EveryPictureResolvesAndEveryLinkLeadsToAnAnchor) {
+TEST_F(TheHelpFile, EveryPictureResolvesAndIsNamedAndEveryLinkLeadsToAnAnchor) {
     ASSERT_EQ(file.status(), HelpFile::Status::Ok);
     for (const QString& topic : file.topics()) {
         SCOPED_TRACE(topic.toStdString());
@@ -68,6 +73,7 @@ TEST_F(TheHelpFile, EveryPictureResolvesAndEveryLinkLeadsToAnAnchor) {
         for (const QString& picture : page.pictures) {
             EXPECT_FALSE(helpPicture(QUrl(picture), 1.0).isNull()) << picture.toStdString();
         }
+        EXPECT_EQ(page.picturesWithoutText, std::set<QString>{}) << "each <img> needs an alt";
         for (const QString& link : page.links) {
             ASSERT_TRUE(link.startsWith(QLatin1Char('#'))) << link.toStdString();
             const QString anchor = link.mid(1);

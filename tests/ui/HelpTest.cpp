@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: where it finds the help file, the topics and links it shows, the problems
-// it tells of, and its life beside the windows that ask for help.
+// it tells of, its life beside the windows that ask for help, and what a screen reader reads
+// of it. (That the caret's moves reach a screen reader as events is read over AT-SPI, in
+// atspi-help.py: Qt's offscreen platform has no accessibility bridge to send them to.)
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -62,6 +65,25 @@ bool anyMessageBox() {
     return false;
 }
 
+const QByteArray kHead = "<html><head><meta name=\"tarvel-help\" content=\"1\"></head><body>";
+
+// A page with a picture that has an alternative text and one that has none, two links on a
+// line and the place one of them leads to.
+const QByteArray kReadingPage =
+    kHead +
+    "<h1 id=\"SHM_contents0002\">Правила</h1>"
+    "<p>Карты: <img src=\"card:0\" alt=\" туз\n треф \"> и <img src=\"card:13\"> рядом.</p>"
+    "<p><a href=\"#end\">К концу</a> или <a href=\"#SHM_contents0002\">к началу</a></p>"
+    "<h2 id=\"end\">Конец</h2><p>Последняя строка</p></body></html>";
+
+QStringList trimmed(const QStringList& lines) {
+    QStringList result;
+    for (const QString& line : lines) {
+        result << line.trimmed();
+    }
+    return result;
+}
+
 class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,12 +107,25 @@ protected:
         return *window;
     }
 
+    // The window showing the reading page, active, and its text as a screen reader gets it.
+    QAccessibleTextInterface& readingPage() {
+        HelpWindow::instance().showTopic(write(QStringLiteral("reading.hlp"), kReadingPage),
+                                         kRulesTopic);
+        HelpWindow& window = shown();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QAccessibleTextInterface* text = test::textOf(&window);
+        EXPECT_NE(text, nullptr);
+        return *text;
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(test::existingHelpWindow()->windowHandle(), key, modifiers);
+    }
+
     // A folder whose path has blanks and Cyrillic letters, as a player's folders do.
     QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/Мои игры XXXXXX")};
     AppIdentity identity;
 };
-
-const QByteArray kHead = "<html><head><meta name=\"tarvel-help\" content=\"1\"></head><body>";
 
 TEST_F(HelpTest, EachProblemIsToldInsideTheHelpWindow) {
     const struct {
@@ -288,6 +323,152 @@ TEST_F(HelpTest, PicturesAreRenderedAtTheWindowsPixelRatio) {
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(picture.devicePixelRatio(), ratio) << name;
     }
+}
+
+// Qt gives a text browser the interface of a label, which a screen reader reads only whole.
+TEST_F(HelpTest, TheHelpIsReadOnlyMultiLineTextWithACaretWhileAScreenReaderRuns) {
+    showHelpTopic(identity, kRulesTopic);
+    HelpWindow& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::EditableText);
+    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Справка: Правила игры"));
+    const QAccessible::State state = page->state();
+    EXPECT_TRUE(state.readOnly);
+    EXPECT_FALSE(state.editable);
+    EXPECT_TRUE(state.multiLine);
+    EXPECT_TRUE(state.focusable);
+    EXPECT_TRUE(state.focused);
+    ASSERT_NE(page->textInterface(), nullptr);
+    EXPECT_EQ(page->editableTextInterface(), nullptr);
+    QAccessibleTextInterface& text = *page->textInterface();
+
+    // Without a screen reader Down scrolls the page as it always did, and no caret moves.
+    key(Qt::Key_Down);
+    EXPECT_EQ(text.cursorPosition(), 0);
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
+    {
+        test::ScreenReader reader;
+        key(Qt::Key_Down);
+        EXPECT_GT(text.cursorPosition(), 0) << "a caret while the screen reader runs";
+    }
+    const int stopped = text.cursorPosition();
+    key(Qt::Key_Down);
+    EXPECT_EQ(text.cursorPosition(), stopped) << "no caret once it stops";
+}
+
+// A screen reader measures a line by the text it got and asks for as many characters again:
+// the pictures' alternative texts count in the offsets.
+TEST_F(HelpTest, PicturesReadAsTheirAlternativeTextsAndTheOffsetsCountThem) {
+    QAccessibleTextInterface& text = readingPage();
+    const QString all = text.text(0, text.characterCount());
+    EXPECT_EQ(all.size(), text.characterCount());
+    // Each line as the page lays it out, with the blank the HTML source's line end leaves.
+    EXPECT_EQ(trimmed(test::readLines(text)),
+              (QStringList{"Правила", "Карты: туз треф и рисунок рядом.", "К концу или к началу",
+                           "Конец", "Последняя строка"}));
+
+    // A picture is one character to the caret; asked for, it is its whole text.
+    const int ace = int(all.indexOf(QStringLiteral("туз треф")));
+    const int unnamed = int(all.indexOf(QStringLiteral("рисунок")));
+    const int link = int(all.indexOf(QStringLiteral("К концу")));
+    const struct {
+        int offset;
+        const char* character;
+    } characters[] = {
+        {ace, "туз треф"},    {ace + 5, "туз треф"}, {ace + 8, " "},
+        {unnamed, "рисунок"}, {unnamed - 1, " "},    {link, "К"},
+    };
+    for (const auto& c : characters) {
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text.textAtOffset(c.offset, QAccessible::CharBoundary, &start, &end),
+                  QString::fromUtf8(c.character))
+            << c.offset;
+        EXPECT_EQ(text.text(start, end), QString::fromUtf8(c.character)) << c.offset;
+    }
+
+    // The caret on a picture and past it, either way it gets there.
+    HelpWindow& window = *test::existingHelpWindow();
+    const int picture =
+        int(window.document()->toRawText().indexOf(QChar::ObjectReplacementCharacter));
+    text.setCursorPosition(ace + 5);
+    EXPECT_EQ(window.textCursor().position(), picture)
+        << "an offset inside the text is the picture";
+    EXPECT_EQ(text.cursorPosition(), ace);
+    test::ScreenReader reader;
+    key(Qt::Key_Right);
+    EXPECT_EQ(window.textCursor().position(), picture + 1);
+    EXPECT_EQ(text.cursorPosition(), ace + 8);
+    text.setSelection(0, ace, unnamed + 7);
+    EXPECT_EQ(window.textCursor().selectedText(), window.document()->toRawText().mid(picture, 5));
+    int start = -1;
+    int end = -1;
+    text.selection(0, &start, &end);
+    EXPECT_EQ(text.text(start, end), QStringLiteral("туз треф и рисунок"));
+}
+
+// The arrows move the caret a line at a time, and each line is the one the screen reader reads
+// after the last: down the rules to the table's picture.
+TEST_F(HelpTest, TheArrowsReadTheRulesLineByLineUpToTheTablesPicture) {
+    showHelpTopic(identity, kRulesTopic);
+    HelpWindow& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::ScreenReader reader;
+    QAccessibleTextInterface& text = *test::textOf(&window);
+    EXPECT_FALSE(text.text(0, text.characterCount()).contains(QChar::ObjectReplacementCharacter));
+    const QStringList lines = test::readLines(text);
+    const QString table = QStringLiteral("Стол пасьянса: колода, ряд, склад, крест и базы");
+    const qsizetype tableLine = trimmed(lines).indexOf(table);
+    ASSERT_GT(tableLine, 5) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(test::caretLine(text), lines[0]);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Правила игры"));
+    for (qsizetype line = 1; line <= tableLine; ++line) {
+        key(Qt::Key_Down);
+        EXPECT_EQ(test::caretLine(text), lines[line]) << "Down " << line;
+    }
+    key(Qt::Key_Up);
+    EXPECT_EQ(test::caretLine(text), lines[tableLine - 1]);
+}
+
+// Tab goes on from the caret to the next link, and reads it as selected, and past the last link
+// round to the first; Enter follows it, and the caret goes along.
+TEST_F(HelpTest, TabGoesToTheLinkAfterTheCaretAndEnterTakesTheCaretAlong) {
+    QAccessibleTextInterface& text = readingPage();
+    test::ScreenReader reader;
+    const QString all = text.text(0, text.characterCount());
+    const auto selected = [&text] {
+        int start = -1;
+        int end = -1;
+        text.selection(0, &start, &end);
+        return text.text(start, end);
+    };
+    text.setCursorPosition(int(all.indexOf(QStringLiteral("или"))));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("к началу")) << "not the page's first link";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QString()) << "past the last link";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("К концу")) << "round to the first";
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), QStringLiteral("К концу"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(text.selectionCount(), 0);
+    EXPECT_EQ(test::caretLine(text).trimmed(), QStringLiteral("Конец"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(test::caretLine(text).trimmed(), QStringLiteral("Последняя строка"));
+}
+
+TEST_F(HelpTest, EscClosesTheHelpWindowForTheNextRequest) {
+    showHelpTopic(identity, kRulesTopic);
+    HelpWindow& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    showHelpTopic(identity, kSettingsTopic);
+    EXPECT_EQ(&shown(), &window);
 }
 
 }  // namespace

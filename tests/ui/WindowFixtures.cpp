@@ -2,6 +2,9 @@
 // Shared pieces of the window tests.
 #include "WindowFixtures.h"
 
+#include <gtest/gtest.h>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -86,6 +89,47 @@ HelpWindow* existingHelpWindow() {
         }
     }
     return nullptr;
+}
+
+ScreenReader::ScreenReader() {
+    QAccessible::setActive(true);
+}
+
+ScreenReader::~ScreenReader() {
+    QAccessible::setActive(false);
+}
+
+QAccessibleTextInterface* textOf(QWidget* widget) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+    return interface != nullptr ? interface->textInterface() : nullptr;
+}
+
+QStringList readLines(QAccessibleTextInterface& text) {
+    QStringList lines;
+    int offset = 0;
+    while (offset >= 0) {
+        int start = -1;
+        int end = -1;
+        const QString line = text.textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_TRUE(start <= offset && offset <= end)
+            << offset << " not in " << start << "-" << end;
+        EXPECT_EQ(text.text(start, end), line) << "line " << lines.size();
+        lines << line;
+        int next = -1;
+        text.textAfterOffset(offset, QAccessible::LineBoundary, &next, &end);
+        if (next >= 0 && next <= offset) {
+            ADD_FAILURE() << "the line after " << offset << " starts at " << next;
+            break;
+        }
+        offset = next;
+    }
+    return lines;
+}
+
+QString caretLine(QAccessibleTextInterface& text) {
+    int start = -1;
+    int end = -1;
+    return text.textAtOffset(text.cursorPosition(), QAccessible::LineBoundary, &start, &end);
 }
 
 }  // namespace tarvel::test

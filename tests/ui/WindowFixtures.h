@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the window tests: a private settings folder, a message recorder, pixel
-// helpers and the help window.
+// helpers, the help window and a screen reader's reading of a text view.
 #pragma once
 
+#include <QAccessibleTextInterface>
 #include <QColor>
 #include <QImage>
 #include <QMessageBox>
@@ -82,5 +83,23 @@ bool showsPicture(const QImage& surface, int picture, QPoint origin);
 
 // The program's help window, or null while no help has been asked for.
 HelpWindow* existingHelpWindow();
+
+// A screen reader that starts while it lives, and stops with it: Qt tells the program so.
+class ScreenReader {
+public:
+    ScreenReader();
+    ~ScreenReader();
+};
+
+// The text interface of the widget's accessible interface; null when it has none.
+QAccessibleTextInterface* textOf(QWidget* widget);
+
+// Every line of the text, read as a screen reader reads on: the line at an offset, then the
+// one after it. Each line must be the text between the offsets given for it, which a screen
+// reader asks for again.
+QStringList readLines(QAccessibleTextInterface& text);
+
+// The line the caret is on.
+QString caretLine(QAccessibleTextInterface& text);
 
 }  // namespace tarvel::test

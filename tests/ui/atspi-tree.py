@@ -6,11 +6,10 @@
 import os
 import re
 import subprocess
-import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_session import check, find_game, has_state, wait_for
 
 ARMS = ["Верхняя", "Правая", "Нижняя", "Левая"]
 TITLES = (["Колода"] + [f"Ряд {k}" for k in range(1, 6)] + ["Склад"] +
@@ -30,48 +29,6 @@ def record(event):
         events.append((event.type, "", event.detail1, None))
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(condition, seconds=10):
-    end = time.time() + seconds
-    while time.time() < end:
-        pump(0.05)
-        try:
-            result = condition()
-        except Exception:
-            result = None
-        if result:
-            return result
-    return None
-
-
-def fail(text):
-    print("FAIL:", text)
-    sys.exit(1)
-
-
-def check(condition, text):
-    if not condition:
-        fail(text)
-
-
-def find_game():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None:
-            continue
-        table = pyatspi.findDescendant(app, lambda node: node is not None and node.name == "Стол")
-        if table is not None:
-            return app, table
-    return None
-
-
 def names(table):
     return [table.getChildAtIndex(i).name for i in range(19)]
 
@@ -80,10 +37,6 @@ def press(table, place):
     action = table.getChildAtIndex(place).queryAction()
     check(action.getName(0) == "Press", f"the action of place {place} is {action.getName(0)!r}")
     action.doAction(0)
-
-
-def has_state(node, state):
-    return node.getState().contains(state)
 
 
 def renamed_by_events(since):

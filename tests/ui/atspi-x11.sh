@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program's accessibility tree read over AT-SPI, as a screen reader reads it: a private
-# session bus with its accessibility bus, Xvfb with openbox, the game, and atspi-tree.py.
+# session bus with its accessibility bus, Xvfb with openbox, the game, and the script given
+# after the program (atspi-tree.py unless one is).
 # Skips (exit 77) where Xvfb, openbox, xdotool, the session bus, AT-SPI or pyatspi is missing.
 set -u
 here=$(dirname "$0")
@@ -27,4 +28,4 @@ game=$!
 trap 'kill $game $bus_pid $xvfb ${wm_pid:-} 2>/dev/null; rm -rf "$work"' EXIT
 id=$(window_named "версия 1.2") || { echo "FAIL: the main window did not appear"; cat "$work/game.log"; exit 1; }
 xdotool windowfocus --sync "$id" 2>/dev/null
-TARVEL_WINDOW=$id "$python" "$here/atspi-tree.py"
+TARVEL_WINDOW=$id "$python" -B "$here/${2:-atspi-tree.py}"

@@ -8,9 +8,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 
 #include "tarvel/Version.h"
 #include "ui/art/ButtonGlyphs.h"
@@ -18,6 +19,7 @@
 #include "ui/art/Fonts.h"
 #include "ui/art/VectorArt.h"
 #include "ui/art/WidgetLook.h"
+#include "ui/desktop/ReadingAccessible.h"
 
 namespace tarvel {
 
@@ -75,6 +77,30 @@ const QStringList kMemoLines = {
     QStringLiteral("Мастерская Ombrelux, Интернет"),
 };
 
+// The credits' framed lines: the title in dashes and tildes, "-=~Пасьянс «Тарвель»~=-", the
+// rules that are all frame, and the headings between stars, "*Благодарности:*".
+const QRegularExpression kFramedLines[] = {
+    QRegularExpression(QStringLiteral("^-=~[~ ]*(.*?)[~ ]*~=-$")),
+    QRegularExpression(QStringLiteral("^\\*(.*)\\*$")),
+};
+
+QList<ReadAs> framesAsNothing(const QTextDocument& document) {
+    QList<ReadAs> frames;
+    for (QTextBlock line = document.begin(); line.isValid(); line = line.next()) {
+        for (const QRegularExpression& pattern : kFramedLines) {
+            const QRegularExpressionMatch framed = pattern.match(line.text());
+            if (framed.hasMatch()) {
+                const int start = line.position();
+                const int inside = start + int(framed.capturedEnd(1));
+                frames.append({start, int(framed.capturedStart(1)), QString()});
+                frames.append({inside, start + line.length() - 1 - inside, QString()});
+                break;
+            }
+        }
+    }
+    return frames;
+}
+
 // The given place and size, widened and heightened where the text would not fit: the sizes
 // come from texts of another length.
 void placeLabel(QLabel* label, const QRect& given) {
@@ -100,6 +126,10 @@ protected:
 private:
     VectorArt art_;
 };
+
+CreditsView::CreditsView(QWidget* parent) : QTextEdit(parent) {
+    installReading(staticMetaObject, framesAsNothing);
+}
 
 void openWithDesktop(const QUrl& link) {
     QDesktopServices::openUrl(link);
@@ -146,7 +176,7 @@ AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
 }
 
 void AboutBox::buildCredits() {
-    credits_ = new QTextEdit(this);
+    credits_ = new CreditsView(this);
     credits_->setObjectName(QStringLiteral("credits"));
     credits_->setGeometry(90, 64, 271, 193);
     credits_->setAccessibleName(QStringLiteral("Авторы"));

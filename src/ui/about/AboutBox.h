@@ -3,13 +3,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QTextEdit>
 #include <QUrl>
 
 #include <functional>
 
 class QLabel;
 class QPushButton;
-class QTextEdit;
 
 namespace tarvel {
 
@@ -19,6 +19,15 @@ using LinkOpener = std::function<void(const QUrl&)>;
 void openWithDesktop(const QUrl& link);
 
 class ArtPicture;
+
+// The credits, whose title and headings are drawn in frames of dashes, tildes and stars: a
+// screen reader reads what is framed alone, and a line that is all frame as an empty one.
+class CreditsView : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit CreditsView(QWidget* parent);
+};
 
 // A fresh box for each opening, deleted once it is closed, whichever way.
 class AboutBox : public QDialog {
@@ -44,7 +53,7 @@ private:
     LinkOpener opener_;
     ArtPicture* portrait_ = nullptr;
     ArtPicture* logo_ = nullptr;
-    QTextEdit* credits_ = nullptr;
+    CreditsView* credits_ = nullptr;
     QLabel* mailCaption_ = nullptr;
     QLabel* mailLink_ = nullptr;
     QLabel* homeCaption_ = nullptr;

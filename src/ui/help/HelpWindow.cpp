@@ -3,11 +3,13 @@
 #include "ui/help/HelpWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QWindow>
 
 #include "ui/art/AppIcons.h"
 #include "ui/desktop/DisguiseProgram.h"
+#include "ui/desktop/ReadingAccessible.h"
 #include "ui/help/HelpPictures.h"
 
 namespace tarvel {
@@ -17,8 +19,42 @@ namespace {
 const QString kTitle = QStringLiteral("Справка: %1");
 const QSize kInitialSize(700, 640);
 
+// What a picture without an alternative text is read as.
+const QString kPicture = QStringLiteral("рисунок");
+
 QString quoted(const QString& text) {
     return QStringLiteral("«%1»").arg(text.toHtmlEscaped());
+}
+
+// A screen reader reads each picture as the alternative text its <img> gives.
+QList<ReadAs> picturesAsText(const QTextDocument& document) {
+    QList<ReadAs> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (!picture.isValid()) {
+                continue;
+            }
+            const QString alt = picture.stringProperty(QTextFormat::ImageAltText).simplified();
+            for (int i = 0; i < fragment.length(); ++i) {
+                pictures.append({fragment.position() + i, 1, alt.isEmpty() ? kPicture : alt});
+            }
+        }
+    }
+    return pictures;
+}
+
+// Where the anchor of that name begins; the page's start when it has none.
+int anchorPosition(const QTextDocument& document, const QString& name) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(name)) {
+                return it.fragment().position();
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -30,7 +66,14 @@ HelpWindow::HelpWindow() {
     setAttribute(Qt::WA_QuitOnClose, false);
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    installReading(staticMetaObject, picturesAsText);
+    QAccessible::installActivationObserver(this);
+    accessibilityActiveChanged(QAccessible::isActive());
     resize(kInitialSize);
+}
+
+HelpWindow::~HelpWindow() {
+    QAccessible::removeActivationObserver(this);
 }
 
 HelpWindow& HelpWindow::instance() {
@@ -98,6 +141,10 @@ void HelpWindow::showPage(const QString& topic, const QString& anchor) {
     setPage(*page);
     topic_ = topic;
     if (!anchor.isEmpty()) {
+        // The caret goes along, so that reading on and Tab start from there.
+        QTextCursor caret(document());
+        caret.setPosition(anchorPosition(*document(), anchor));
+        setTextCursor(caret);
         scrollToAnchor(anchor);
     }
 }
@@ -141,9 +188,53 @@ void HelpWindow::bringForward() {
             },
             Qt::SingleShotConnection);
     }
+    // Qt gives a window the focus of none of its widgets when the window is a widget of its own:
+    // the page takes the keys anyway, but a screen reader hears of no focus.
+    setFocus();
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
+// Tab selects the next link without Qt telling assistive technology; told, a screen reader
+// reads the link as the text selected. Qt looks for the link from the page's start unless one
+// is selected: where there is a caret, a character beside it is, so that Tab goes on from where
+// the reader is, and past the last link round to the first.
+bool HelpWindow::focusNextPrevChild(bool next) {
+    QTextCursor caret = textCursor();
+    const bool fromCaret =
+        (textInteractionFlags() & Qt::TextSelectableByKeyboard) && !caret.hasSelection() &&
+        caret.movePosition(next ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
+                           QTextCursor::KeepAnchor);
+    if (fromCaret) {
+        setTextCursor(caret);
+    }
+    bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (fromCaret && !textCursor().hasSelection()) {
+        moved = QTextBrowser::focusNextPrevChild(next);
+    }
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(this);
+    int start = 0;
+    int end = 0;
+    page->textInterface()->selection(0, &start, &end);
+    QAccessibleTextSelectionEvent selected(page, start, end);
+    QAccessible::updateAccessibility(&selected);
+    return moved;
+}
+
+// A screen reader reads the page at the caret, line by line. Without one the arrows scroll the
+// page, as a browser's do, and no caret shows.
+void HelpWindow::accessibilityActiveChanged(bool active) {
+    setTextInteractionFlags(active ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
+                                   : Qt::TextBrowserInteraction);
 }
 
 QVariant HelpWindow::loadResource(int type, const QUrl& name) {

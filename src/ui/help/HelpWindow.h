@@ -2,6 +2,7 @@
 // The help window: one page of the help file at a time, or what keeps it from being shown.
 #pragma once
 
+#include <QAccessible>
 #include <QTextBrowser>
 
 #include "ui/help/HelpFile.h"
@@ -9,12 +10,13 @@
 namespace tarvel {
 
 // Not modal, and not owned by the window that asked for help: it stays open until the player
-// closes it, and one window serves every request of the program's run.
-class HelpWindow : public QTextBrowser {
+// closes it (Esc closes it too), and one window serves every request of the program's run.
+class HelpWindow : public QTextBrowser, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     HelpWindow();
+    ~HelpWindow() override;
 
     // The program's help window, made on the first request.
     static HelpWindow& instance();
@@ -27,7 +29,12 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    void accessibilityActiveChanged(bool active) override;
     void followLink(const QUrl& link);
     void showPage(const QString& topic, const QString& anchor);
     void showProblem(const QString& heading, const QString& text);
