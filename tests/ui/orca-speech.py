@@ -114,6 +114,9 @@ step("ctrl+n", rf"Новая игра\. Вверху: внешняя {CARD}; в�
      "New game names the cross")
 step("alt", "Игра", "Alt alone reaches the menu bar")
 step("Escape", START, "back at the table from the menu bar, the place under the cursor")
+step("F1", "Справка: Правила игры.*", "the help opens at the rules")
+step("Down", r".*пасьянс на две колоды по 52 карты.*", "the help read line by line")
+step("Escape", START, "back at the table from the help, the place under the cursor")
 step("ctrl+a", r".*О программе.*", "the About box")
 step("Return", START, "back at the table from a dialog, the place under the cursor")
 

@@ -33,10 +33,10 @@ fi
 start_display wm
 # Orca ignores SIGTERM, and speech-dispatcher starts by itself and outlives its client: at the
 # end everything that runs with this test's home goes, with SIGKILL.
-trap 'for p in /proc/[0-9]*; do
-        grep -qz "^HOME=$work\$" "$p/environ" 2>/dev/null && kill -9 "${p#/proc/}" 2>/dev/null
-      done
-      kill $xvfb ${wm_pid:-} 2>/dev/null; rm -rf "$work"' EXIT
+trap '{ for p in /proc/[0-9]*; do
+          grep -qz "^HOME=$work\$" "$p/environ" && kill -9 "${p#/proc/}"
+        done
+        kill $xvfb ${wm_pid:-}; wait; rm -rf "$work"; } 2>/dev/null' EXIT
 export XDG_DATA_HOME=$work/share LANG=C.UTF-8
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME/orca"
 # No sound card here: speech-dispatcher's usual output (PulseAudio) would hang on the first
