@@ -199,8 +199,8 @@ std::string crossReading(const GameState& state) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += std::string(kArmsWhere[static_cast<std::size_t>(arm)]) + ": внешняя " +
-                pileContents(state, {Outer, arm}) + "; внутренняя " +
+        text += std::string(kArmsWhere[static_cast<std::size_t>(arm)]) + ", внешняя: " +
+                pileContents(state, {Outer, arm}) + "; внутренняя: " +
                 pileContents(state, {Inner, arm}) + '.';
     }
     return text;

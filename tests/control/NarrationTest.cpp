@@ -121,7 +121,7 @@ TEST_F(Narration, TheLastCardHomeSaysSoAndTheNextClickDealsAnew) {
     EXPECT_EQ(surface.messages(), Said{kTextWin});
     const Said said = speech.take();
     ASSERT_EQ(said.size(), 2u) << "the new deal, then what the click did on it";
-    EXPECT_TRUE(said[0].starts_with("Новая игра. Вверху: внешняя ")) << said[0];
+    EXPECT_TRUE(said[0].starts_with("Новая игра. Вверху, внешняя: ")) << said[0];
     EXPECT_TRUE(said[1].starts_with("в ряд: ")) << said[1];
 }
 
@@ -302,10 +302,10 @@ TEST_F(Narration, NewGameSaysTheDealtCross) {
         lay(state, Inner, arm, {"AD", "AD", "AD", "AD", "AD", "AD", "AD", "AD", "AD", inner[arm]});
     }
     EXPECT_EQ(dealtText(state),
-              "Новая игра. Вверху: внешняя дама пик; внутренняя пятерка треф, 10 карт. Справа: "
-              "внешняя четверка бубен; внутренняя дама червей, 10 карт. Внизу: внешняя пятерка "
-              "червей; внутренняя четверка пик, 10 карт. Слева: внешняя двойка червей; внутренняя "
-              "двойка треф, 10 карт. Ряд пуст, колода пуста, проход 1 из 5.");
+              "Новая игра. Вверху, внешняя: дама пик; внутренняя: пятерка треф, 10 карт. Справа, "
+              "внешняя: четверка бубен; внутренняя: дама червей, 10 карт. Внизу, внешняя: "
+              "пятерка червей; внутренняя: четверка пик, 10 карт. Слева, внешняя: двойка червей; "
+              "внутренняя: двойка треф, 10 карт. Ряд пуст, колода пуста, проход 1 из 5.");
 }
 
 TEST_F(Narration, TheReadingsOfTheRowTheFoundationsTheDeckAndTheStore) {

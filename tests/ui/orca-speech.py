@@ -110,7 +110,7 @@ step("ctrl+z", "отменять нечего", "Undo with nothing to take back"
 step("Up", "Колода: 55 карт, проход 1 из 5", "the deck lies above the store")
 step("Up", "край", "an arrow at the edge says so")
 step("1", rf"Ряд: {CARD}(; {CARD}){{4}}", "the Row read aloud")
-step("ctrl+n", rf"Новая игра\. Вверху: внешняя {CARD}; внутренняя {CARD}, 10 карт\. .*",
+step("ctrl+n", rf"Новая игра\. Вверху, внешняя: {CARD}; внутренняя: {CARD}, 10 карт\. .*",
      "New game names the cross")
 step("alt", "Игра", "Alt alone reaches the menu bar")
 step("Escape", START, "back at the table from the menu bar, the place under the cursor")
