@@ -56,9 +56,15 @@ def listen(quiet=0.8, longest=10.0):
 
 
 def press(key):
-    subprocess.run(["xdotool", "keydown", key], check=True)
-    time.sleep(0.1)
-    subprocess.run(["xdotool", "keyup", key], check=True)
+    """A key, or Orca's command that reads the status line: its key (Insert) held while Enter
+    on the keypad is pressed twice."""
+    if key == "status-line":
+        subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Enter", "sleep", "0.1",
+                        "key", "KP_Enter", "keyup", "Insert"], check=True)
+    else:
+        subprocess.run(["xdotool", "keydown", key], check=True)
+        time.sleep(0.1)
+        subprocess.run(["xdotool", "keyup", key], check=True)
     return listen()
 
 
@@ -101,6 +107,8 @@ step("Left", "Левая верхняя база: пусто", "the foundation b
 step("space", "король бубен с верхней внутренней на левую верхнюю базу; в верхней внутренней "
               "открылась восьмерка треф, 9 карт", "a move names its card and the uncovered card")
 step("Right", "Верхняя внутренняя: восьмерка треф, 9 карт", "back with the opposite arrow")
+step("status-line", "король бубен с верхней внутренней на левую верхнюю базу; .*",
+     "Orca's command for the status line repeats the last result")
 step("space", "выбрана: восьмерка треф, верхняя внутренняя", "a selection")
 step("Up", rf"Верхняя внешняя: {CARD}", "up")
 step("Left", "Склад: пусто", "and left to the store")

@@ -49,6 +49,7 @@ public:
     QString text(QAccessible::Text type) const override {
         return type == QAccessible::Name && !canvas_.isNull() ? canvas_->spokenResult() : QString();
     }
+    QRect rect() const override { return statusLine_->rect(); }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
@@ -77,6 +78,12 @@ public:
         return child == result_ ? 0 : -1;
     }
     QString text(QAccessible::Text) const override { return {}; }
+    // An empty corner of the table, below the counters: a screen reader reads what lies on the
+    // screen of a status line, so that its command for the status line repeats the last result.
+    QRect rect() const override {
+        return canvas_.isNull() ? QRect()
+                                : QRect(canvas_->mapToGlobal(QPoint(584, 480)), QSize(186, 50));
+    }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return {}; }
 
