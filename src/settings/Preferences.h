@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's preferences: the card back and the taskbar disguise. Not play: neither the rules
-// nor the table controller decide anything by them.
+// The player's preferences: the card back, the taskbar disguise, and the game's options, each
+// of which the player chooses and none of which changes the original's play until chosen.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,21 @@
 
 namespace tarvel {
 
+// The options of the settings dialog's «Игра» tab, all off by default.
+struct GameOptions {
+    bool tableScaling = false;   // the table grows with the window
+    bool unlimitedUndo = false;  // undo back to the deal, and redo; off: one step, as the original
+    bool resumeGame = false;     // the game left is laid out again at the next start
+
+    friend bool operator==(const GameOptions&, const GameOptions&) = default;
+};
+
 struct Preferences {
     std::int32_t skin = -1;  // the card back, 1..25; -1 until the settings are loaded
     bool disguiseEnabled = false;
     std::int32_t disguiseProgram = 0;  // a row of the disguise programs; -1 the game itself
     std::string disguiseCaption;
+    GameOptions options;
 };
 
 // What a first run stores: back 12, the disguise off, and the program it offers, the last row
