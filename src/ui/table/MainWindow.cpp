@@ -195,6 +195,7 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32
     // The settings may show a message, whose event loop could reach any part of the window:
     // all of it exists by then. A failure ends the start before the window shows.
     loadSettings(preferences_, messages_);
+    applyOptions();
     cardImages_.prefetch({deckPicture(controller_.state(), preferences_.skin).picture},
                          devicePixelRatioF());
     provideRenderings(iconName, iconRenderings.get());
@@ -218,10 +219,17 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createSettingsDialog() {
     settingsDialog_ = new SettingsDialog(
-        preferences_, cardImages_, identity_, disguise_, [this] { controller_.paintTable(); },
+        preferences_, cardImages_, identity_, disguise_, [this] { applyPreferences(); },
         this);
     disguise_.followEvents();
 }
+
+void MainWindow::applyPreferences() {
+    applyOptions();
+    controller_.paintTable();
+}
+
+void MainWindow::applyOptions() {}
 
 void MainWindow::buildTable() {
     canvas_ = new TableCanvas(this);

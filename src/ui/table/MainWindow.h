@@ -69,6 +69,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The settings dialog's OK: the table as the preferences now have it.
+    void applyPreferences();
+    // The game's options as the preferences hold them (at start and after the dialog's OK).
+    void applyOptions();
     void buildTable();
     void buildCounters();
     void buildMenu();
