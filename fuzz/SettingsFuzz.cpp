@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings loader over any file: the input is the key file as the game finds it at start.
 // Every load ends in the four values or in one of the store's own error texts, shows no
-// message (the key exists), and leaves the file as it was. A load that succeeds is saved back
-// over the same file, and the next start reads exactly what was saved.
+// message but for a damaged option (the key exists), and leaves the file as it was. A load
+// that succeeds is saved back over the same file, and the next start reads exactly what was
+// saved, options included, without a message.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,12 @@ const std::set<std::string> kReadErrors = {
     "Failed to get data for 'security'",    "Invalid data type for 'security'",
     "Failed to get data for 'application'", "Invalid data type for 'application'",
     "Invalid data type for 'caption'",
+};
+// A damaged option says so and the load goes on.
+const std::set<std::string> kOptionMessages = {
+    "message Invalid data type for 'tableScaling'", "message Failed to get data for 'tableScaling'",
+    "message Invalid data type for 'undoSteps'",    "message Failed to get data for 'undoSteps'",
+    "message Invalid data type for 'resumeGame'",   "message Failed to get data for 'resumeGame'",
 };
 
 // QSettings keeps parsed files by path for the whole process, and a file rewritten within
@@ -83,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tarvel::RegistryError& error) {
         require(kReadErrors.count(error.what()) == 1, "a failed load raises a read error");
     }
-    require(messages.events.empty(), "a start with a key shows no message");
+    for (const std::string& event : messages.take()) {
+        require(kOptionMessages.count(event) == 1, "a start with a key shows no other message");
+    }
     require(readFile(keyFileIn(folder)) == bytes, "a load leaves the file byte for byte");
 
     if (loaded) {
@@ -91,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the caption ends at a zero character");
         const tarvel::Preferences values = state;
         tarvel::saveSettings(state, values.skin, values.disguiseEnabled, values.disguiseProgram,
-                             values.disguiseCaption);
+                             values.disguiseCaption, values.options);
 
         const QString next = freshConfigFolder();
         writeFile(keyFileIn(next), readFile(keyFileIn(folder)));
@@ -100,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(messages.events.empty(), "the next start shows no message");
         require(reread.skin == values.skin && reread.disguiseEnabled == values.disguiseEnabled &&
                     reread.disguiseProgram == values.disguiseProgram &&
-                    reread.disguiseCaption == values.disguiseCaption,
+                    reread.disguiseCaption == values.disguiseCaption &&
+                    reread.options == values.options,
                 "the next start reads what was saved");
         QDir(next).removeRecursively();
     }

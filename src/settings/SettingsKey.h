@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "settings/SettingsStore.h"
 
@@ -27,6 +28,9 @@ inline RegistryError failedToSet(const char* name) {
 // One value to write: an integer (in the registry a REG_DWORD, -1 stored as 0xFFFFFFFF) or a
 // text (a REG_SZ).
 struct SettingsValue {
+    SettingsValue(const char* name, std::int32_t number) : name(name), data(number) {}
+    SettingsValue(const char* name, std::string text) : name(name), data(std::move(text)) {}
+
     const char* name;
     std::variant<std::int32_t, std::string> data;
 };
@@ -51,7 +55,7 @@ public:
     // leaves the file as it was and throws RegistryError "Failed to set data" for the first
     // value. The registry takes them one by one: a failure throws it for the value that
     // failed, the values before it written.
-    void write(std::initializer_list<SettingsValue> values) const;
+    void write(const std::vector<SettingsValue>& values) const;
 
 private:
     std::string organisation_;
@@ -67,6 +71,8 @@ public:
     SettingsKeyReader(const SettingsKeyReader&) = delete;
     SettingsKeyReader& operator=(const SettingsKeyReader&) = delete;
 
+    // Whether the key holds a value of that name, of any type.
+    bool has(const char* name) const;
     // A signed 32-bit integer. Throws RegistryError "Failed to get data for '<name>'" when the
     // value is missing, "Invalid data type for '<name>'" when it is no integer.
     std::int32_t integer(const char* name) const;

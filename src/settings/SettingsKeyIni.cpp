@@ -86,7 +86,7 @@ QString textOf(const SettingsValue& value) {
 }
 
 // Writes the values in one go and reports whether they reached the disk.
-bool writeValues(const QString& file, std::initializer_list<SettingsValue> values) {
+bool writeValues(const QString& file, const std::vector<SettingsValue>& values) {
     if (file.isEmpty() || !writableKeyPlace(file)) {
         return false;
     }
@@ -133,7 +133,7 @@ void SettingsKey::remove() const {
 // All values in one write: a first run either leaves a complete key or none, never a key
 // missing values that would stop every later start, and a second copy of the game saving at
 // the same time leaves the key as one of the two saves, never a mix of both.
-void SettingsKey::write(std::initializer_list<SettingsValue> values) const {
+void SettingsKey::write(const std::vector<SettingsValue>& values) const {
     if (!writeValues(keyFile(*this), values)) {
         throw failedToSet(values.begin()->name);
     }
@@ -151,6 +151,10 @@ SettingsKeyReader::SettingsKeyReader(const SettingsKey& key)
     : key_(std::make_unique<OpenKey>(keyFile(key))) {}
 
 SettingsKeyReader::~SettingsKeyReader() = default;
+
+bool SettingsKeyReader::has(const char* name) const {
+    return key_->settings.contains(QString::fromLatin1(name));
+}
 
 std::int32_t SettingsKeyReader::integer(const char* name) const {
     const QString key = QString::fromLatin1(name);

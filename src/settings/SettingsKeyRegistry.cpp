@@ -147,7 +147,7 @@ void SettingsKey::remove() const {
 
 // One value at a time, as the game always wrote them: a key that cannot be opened fails at
 // the first value.
-void SettingsKey::write(std::initializer_list<SettingsValue> values) const {
+void SettingsKey::write(const std::vector<SettingsValue>& values) const {
     const KeyHandle key = KeyHandle::open(*this, KEY_WRITE);
     for (const SettingsValue& value : values) {
         if (!key.isOpen() || !setValue(key.get(), value)) {
@@ -164,6 +164,10 @@ SettingsKeyReader::SettingsKeyReader(const SettingsKey& key)
     : key_(std::make_unique<OpenKey>(OpenKey{KeyHandle::open(key, KEY_READ)})) {}
 
 SettingsKeyReader::~SettingsKeyReader() = default;
+
+bool SettingsKeyReader::has(const char* name) const {
+    return query(key_->handle.get(), widened(name)).has_value();
+}
 
 // A REG_DWORD of four bytes; any other size is data that cannot be got.
 std::int32_t SettingsKeyReader::integer(const char* name) const {

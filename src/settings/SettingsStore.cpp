@@ -3,6 +3,9 @@
 // system; SettingsKey says where the keys live.
 #include "settings/SettingsStore.h"
 
+#include <optional>
+#include <vector>
+
 #include "settings/SettingsKey.h"
 #include "tarvel/Version.h"
 
@@ -26,6 +29,20 @@ constexpr const char* kSecurity = "security";
 constexpr const char* kApplication = "application";
 constexpr const char* kCaption = "caption";
 
+// The game's options: each a number with one value for on and one for off, the latter its
+// default. Other tools may read them by these names.
+struct StoredOption {
+    const char* name;
+    bool GameOptions::*field;
+    std::int32_t on;
+    std::int32_t off;
+};
+constexpr StoredOption kStoredOptions[] = {
+    {"tableScaling", &GameOptions::tableScaling, 1, 0},
+    {"undoSteps", &GameOptions::unlimitedUndo, 0, 1},
+    {"resumeGame", &GameOptions::resumeGame, 1, 0},
+};
+
 // Version 1.0's card back; whatever keeps it from being read gives the first-run back.
 std::int32_t readOldSkin(const SettingsKey& oldKey) {
     try {
@@ -33,6 +50,52 @@ std::int32_t readOldSkin(const SettingsKey& oldKey) {
     } catch (const RegistryError&) {
         return kFirstRunSkin;
     }
+}
+
+// A missing option takes its default silently; a damaged one (not a number, or neither of its
+// two) says so and takes its default, and the other options still load.
+GameOptions readOptions(const SettingsKeyReader& key, MessageSink& messages) {
+    GameOptions options;
+    for (const StoredOption& option : kStoredOptions) {
+        if (!key.has(option.name)) {
+            continue;
+        }
+        std::string damage;
+        try {
+            const std::int32_t value = key.integer(option.name);
+            if (value == option.on || value == option.off) {
+                options.*option.field = value == option.on;
+                continue;
+            }
+            damage = invalidType(option.name).what();
+        } catch (const RegistryError& error) {
+            damage = error.what();
+        }
+        messages.showMessage(damage);
+    }
+    return options;
+}
+
+// The values a save writes: the four, then each option that is on or that the key already
+// holds, so that a key whose options were never chosen stays as the original wrote it.
+std::vector<SettingsValue> valuesToSave(const SettingsKey& key, std::int32_t skin,
+                                        bool disguiseEnabled, std::int32_t disguiseProgram,
+                                        const std::string& caption, const GameOptions& options) {
+    std::vector<SettingsValue> values;
+    values.emplace_back(kSkin, skin);
+    values.emplace_back(kSecurity, disguiseEnabled ? 1 : 0);
+    values.emplace_back(kApplication, disguiseProgram);
+    values.emplace_back(kCaption, caption);
+    const bool keyExists = key.exists();
+    const std::optional<SettingsKeyReader> stored =
+        keyExists ? std::optional<SettingsKeyReader>(std::in_place, key) : std::nullopt;
+    for (const StoredOption& option : kStoredOptions) {
+        const bool on = options.*option.field;
+        if (on || (stored && stored->has(option.name))) {
+            values.emplace_back(option.name, on ? option.on : option.off);
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -64,6 +127,7 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
         preferences.disguiseEnabled = key.integer(kSecurity) != 0;
         preferences.disguiseProgram = key.integer(kApplication);
         preferences.disguiseCaption = key.text(kCaption);
+        preferences.options = readOptions(key, messages);
         return;
     }
 
@@ -75,6 +139,7 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
     }
     preferences.disguiseProgram = kOfferedProgram;
     preferences.disguiseEnabled = false;
+    preferences.options = {};
     preferences.disguiseCaption = kOfferedCaption;
     currentKey.write({{kSkin, preferences.skin},
                       {kApplication, preferences.disguiseProgram},
@@ -87,19 +152,20 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
 }
 
 void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnabled,
-                  std::int32_t disguiseProgram, const std::string& caption) {
+                  std::int32_t disguiseProgram, const std::string& caption,
+                  const GameOptions& options) {
     const SettingsKey key(kSettingsOrganisation, kSettingsApplication);
+    const std::vector<SettingsValue> values =
+        valuesToSave(key, skin, disguiseEnabled, disguiseProgram, caption, options);
     // Its result is not looked at: a key that could not be made fails at the first write.
     key.create();
 
     preferences.skin = skin;
-    key.write({{kSkin, skin},
-               {kSecurity, disguiseEnabled ? 1 : 0},
-               {kApplication, disguiseProgram},
-               {kCaption, caption}});
+    key.write(values);
     preferences.disguiseEnabled = disguiseEnabled;
     preferences.disguiseProgram = disguiseProgram;
     preferences.disguiseCaption = caption;
+    preferences.options = options;
 }
 
 }  // namespace tarvel

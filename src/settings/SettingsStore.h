@@ -30,16 +30,22 @@ inline constexpr const char* kOldSettingsOrganisation = "Pewterix";
 inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 
 // Runs once while the main window is built: carries the card back over from version 1.0,
-// then reads the four values, or creates them with their first-run values. Shows the
-// migration and first-run messages through `messages`. Throws RegistryError.
+// then reads the four values, or creates them with their first-run values, and the game's
+// options ("tableScaling" 0 or 1, "undoSteps" 1 for one step or 0 for no limit, "resumeGame" 0
+// or 1). Shows the migration and first-run messages through `messages`. Throws RegistryError
+// for the four values; a missing option takes its default, a damaged one shows the text of its
+// RegistryError and takes its default.
 void loadSettings(Preferences& preferences, MessageSink& messages);
 
 // The settings dialog's OK: stores the values into their fields in the order skin, security,
-// application, caption, writing all four to the key after skin is stored. A failed write
-// throws RegistryError and leaves the later fields at their old values. The ini file takes the
-// four in one write, so a failure there is skin's and leaves the key as it was; the registry
-// takes them one by one in that order, and a failure is that of the value that failed.
+// application, caption, writing all four to the key after skin is stored, and the options
+// after them (each that is on, or that the key holds already: the key of a player who never
+// chose an option stays as the original wrote it). A failed write throws RegistryError and
+// leaves the later fields at their old values. The ini file takes the values in one write, so a
+// failure there is skin's and leaves the key as it was; the registry takes them one by one in
+// that order, and a failure is that of the value that failed.
 void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnabled,
-                  std::int32_t disguiseProgram, const std::string& caption);
+                  std::int32_t disguiseProgram, const std::string& caption,
+                  const GameOptions& options);
 
 }  // namespace tarvel

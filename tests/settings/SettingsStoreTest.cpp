@@ -109,9 +109,10 @@ std::string loadError(Preferences& state, MessageSink& messages) {
 }
 
 std::string saveError(Preferences& state, std::int32_t skin, bool disguiseEnabled,
-                      std::int32_t disguiseProgram, const std::string& caption) {
+                      std::int32_t disguiseProgram, const std::string& caption,
+                      const GameOptions& options = {}) {
     try {
-        saveSettings(state, skin, disguiseEnabled, disguiseProgram, caption);
+        saveSettings(state, skin, disguiseEnabled, disguiseProgram, caption, options);
     } catch (const RegistryError& error) {
         return error.what();
     }
@@ -709,6 +710,77 @@ TEST_F(SettingsStoreTest, SaveWritesPlainIntegersThatTheNextStartReads) {
     ASSERT_EQ(loadError(next, nextMessages), "");
     EXPECT_TRUE(nextMessages.messages().empty());
     expectState(next, {5, false, -1, kDefaultCaption});
+}
+
+// ---- The game's options ----
+
+// Each option read from the key as a hand may have left it: missing, damaged, or one of its
+// two values. A damaged one says so and takes its default; the others, and the four values,
+// still load.
+TEST_F(SettingsStoreTest, OptionsLoadTheirValuesOrTheirDefaults) {
+    const std::string four =
+        "[General]\napplication=4\ncaption=Отчёт за квартал\nsecurity=1\nskin=3\n";
+    const struct {
+        const char* lines;
+        GameOptions options;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"", {}, {}},
+        {"tableScaling=1\nundoSteps=0\nresumeGame=1\n", {true, true, true}, {}},
+        {"tableScaling=0\nundoSteps=1\nresumeGame=0\n", {}, {}},
+        {"tableScaling=yes\nundoSteps=0\n",
+         {false, true, false},
+         {"message Invalid data type for 'tableScaling'"}},
+        {"tableScaling=1\nundoSteps=7\nresumeGame=-1\n",
+         {true, false, false},
+         {"message Invalid data type for 'undoSteps'",
+          "message Invalid data type for 'resumeGame'"}},
+        {"resumeGame=\"1, 2\"\n", {}, {"message Invalid data type for 'resumeGame'"}},
+        {"tableScaling=99999999999\n", {}, {"message Invalid data type for 'tableScaling'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        startAfresh();
+        put(kCurrentKey, four + c.lines);
+        Preferences state = staleState();
+        state.options = {true, true, true};
+        EventRecorder messages;
+        ASSERT_EQ(loadError(state, messages), "");
+        EXPECT_EQ(messages.take(), c.messages);
+        EXPECT_EQ(state.options, c.options);
+        expectState(state, {3, true, 4, "Отчёт за квартал"});
+    }
+}
+
+// The options join the four values once a player chooses one, and stay in the key from then
+// on; a key whose options were never chosen holds the four values alone, as before.
+TEST_F(SettingsStoreTest, OptionsAreWrittenOnceChosenAndReadBack) {
+    Preferences state = staleState();
+    EventRecorder messages;
+    ASSERT_EQ(loadError(state, messages), "");
+    EXPECT_EQ(state.options, GameOptions{}) << "a first run";
+    messages.take();
+    ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, {false, true, false}), "");
+    EXPECT_EQ(plainValues(kCurrentKey), (std::map<std::string, std::string>{
+                                            {"skin", "5"},
+                                            {"security", "0"},
+                                            {"application", "-1"},
+                                            {"caption", kDefaultCaption},
+                                            {"undoSteps", "0"},
+                                        }));
+    EXPECT_EQ(state.options, (GameOptions{false, true, false}));
+
+    ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, {true, false, true}), "");
+    startAfresh();
+    Preferences next = staleState();
+    ASSERT_EQ(loadError(next, messages), "");
+    EXPECT_EQ(next.options, (GameOptions{true, false, true}));
+    EXPECT_EQ(plainValues(kCurrentKey).at("undoSteps"), "1") << "switched off, still there";
+
+    ASSERT_EQ(saveError(next, 5, false, -1, kDefaultCaption, {}), "");
+    EXPECT_EQ(plainValues(kCurrentKey).at("tableScaling"), "0");
+    EXPECT_EQ(plainValues(kCurrentKey).at("resumeGame"), "0");
+    EXPECT_TRUE(messages.events.empty()) << "no message at the later start";
 }
 
 struct CaptionCase {

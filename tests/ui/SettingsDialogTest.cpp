@@ -296,6 +296,49 @@ TEST_F(SettingsDialogTest, OkWithTheBoxCheckedSavesTheChosenRowAndCaption) {
     expectIdentity(QStringLiteral("Письмо"), "WORD");
 }
 
+// The third tab holds the game's options: checked by the player and saved by OK alone, shown as
+// stored at every opening, in a dialog of the same size.
+TEST_F(SettingsDialogTest, TheGameTabsOptionsAreSavedByOkAndKeptByNothingElse) {
+    start(kUndisguised);
+    EXPECT_EQ(dialog->size(), QSize(376, 264));
+    QStringList tabs;
+    for (int i = 0; i < dialog->tabs().count(); ++i) {
+        tabs << dialog->tabs().tabText(i);
+    }
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("Рубашки карт"),
+                                 QStringLiteral("Защита от начальства :-)"),
+                                 QStringLiteral("Игра")}));
+    QCheckBox* const checks[] = {&dialog->scalingCheck(), &dialog->unlimitedUndoCheck(),
+                                 &dialog->resumeCheck()};
+    whileOpen([&] {
+        dialog->tabs().setCurrentIndex(2);
+        for (QCheckBox* check : checks) {
+            EXPECT_FALSE(check->isChecked()) << check->objectName().toStdString();
+            QTest::mouseClick(check, Qt::LeftButton);
+        }
+        dialog->cancelButton().click();
+    });
+    EXPECT_EQ(preferences().options, GameOptions{}) << "Cancel keeps nothing";
+    EXPECT_TRUE(settings->value("tableScaling").isNull());
+    whileOpen([&] {
+        for (QCheckBox* check : checks) {
+            EXPECT_FALSE(check->isChecked()) << "shown as stored after a Cancel";
+        }
+        QTest::mouseClick(&dialog->unlimitedUndoCheck(), Qt::LeftButton);
+        QTest::mouseClick(&dialog->resumeCheck(), Qt::LeftButton);
+        dialog->okButton().click();
+    });
+    EXPECT_EQ(preferences().options, (GameOptions{false, true, true}));
+    EXPECT_TRUE(settings->value("tableScaling").isNull()) << "an option never chosen stays away";
+    EXPECT_EQ(settings->value("undoSteps"), QStringLiteral("0"));
+    EXPECT_EQ(settings->value("resumeGame"), QStringLiteral("1"));
+    whileOpen([&] {
+        EXPECT_FALSE(dialog->scalingCheck().isChecked());
+        EXPECT_TRUE(dialog->unlimitedUndoCheck().isChecked());
+        EXPECT_TRUE(dialog->resumeCheck().isChecked());
+    });
+}
+
 TEST_F(SettingsDialogTest, DoubleClickOnABackSavesAllFourAndTheDeckShowsIt) {
     start(kUndisguised);
     ASSERT_TRUE(deckShows(backImage(12)));

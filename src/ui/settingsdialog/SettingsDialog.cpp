@@ -94,13 +94,17 @@ SettingsDialog::SettingsDialog(Preferences& preferences, CardImages& images, App
     tabs_ = place(new QTabWidget(this), "tabs", {8, 8, 361, 217});
     buildCardBacksTab();
     buildDisguiseTab();
+    buildGameTab();
     buildButtons();
 
     setTabOrder(tabs_, backList_);
     setTabOrder(backList_, disguiseCheck_);
     setTabOrder(disguiseCheck_, programBox_);
     setTabOrder(programBox_, captionEdit_);
-    setTabOrder(captionEdit_, okButton_);
+    setTabOrder(captionEdit_, scalingCheck_);
+    setTabOrder(scalingCheck_, unlimitedUndoCheck_);
+    setTabOrder(unlimitedUndoCheck_, resumeCheck_);
+    setTabOrder(resumeCheck_, okButton_);
     setTabOrder(okButton_, cancelButton_);
     setTabOrder(cancelButton_, helpButton_);
 
@@ -183,6 +187,37 @@ void SettingsDialog::buildDisguiseTab() {
     connect(disguiseCheck_, &QCheckBox::toggled, this, &SettingsDialog::disguiseToggled);
     connect(programBox_, &PickBox::picked, this, &SettingsDialog::programPicked);
     connect(captionEdit_, &QLineEdit::textChanged, this, &SettingsDialog::captionEdited);
+}
+
+// The options a player chooses beyond the original's game; with all of them off it is played
+// as it always was.
+void SettingsDialog::buildGameTab() {
+    auto* gameTab = new QWidget;
+    gameTab->setObjectName(QStringLiteral("gameTab"));
+    tabs_->addTab(gameTab, QStringLiteral("Игра"));
+    auto* gameGroup = place(new QGroupBox(QStringLiteral("Параметры игры"), gameTab), "gameGroup",
+                            {0, 0, 353, 188});
+    scalingCheck_ = place(new QCheckBox(QStringLiteral("&Стол растёт вместе с окном"), gameGroup),
+                          "scalingCheck", {8, 24, 337, 17});
+    unlimitedUndoCheck_ =
+        place(new QCheckBox(QStringLiteral("Отмена ходов &без ограничения, и возврат"), gameGroup),
+              "unlimitedUndoCheck", {8, 48, 337, 17});
+    resumeCheck_ =
+        place(new QCheckBox(QStringLiteral("&Запоминать партию до следующего запуска"), gameGroup),
+              "resumeCheck", {8, 72, 337, 17});
+    auto* note = place(new QLabel(QStringLiteral("Без этих флажков игра идёт как всегда: стол "
+                                                 "на своём месте, отменить можно один ход, а "
+                                                 "партия не запоминается."),
+                                  gameGroup),
+                       "gameNote", {8, 136, 337, 42});
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void SettingsDialog::showOptions(const GameOptions& options) {
+    scalingCheck_->setChecked(options.tableScaling);
+    unlimitedUndoCheck_->setChecked(options.unlimitedUndo);
+    resumeCheck_->setChecked(options.resumeGame);
 }
 
 void SettingsDialog::buildButtons() {
@@ -290,9 +325,11 @@ void SettingsDialog::takeSettings() {
     disguiseCheck_->setChecked(preferences_.disguiseEnabled);
     showProgram(preferences_.disguiseProgram);
     captionEdit_->setText(QString::fromStdString(preferences_.disguiseCaption));
+    showOptions(preferences_.options);
 }
 
 void SettingsDialog::opening() {
+    showOptions(preferences_.options);
     disguiseCheck_->setChecked(preferences_.disguiseEnabled);
     showProgram(preferences_.disguiseProgram);
     captionEdit_->setText(QString::fromStdString(preferences_.disguiseCaption));
@@ -363,7 +400,9 @@ void SettingsDialog::saveChoices() {
         captionEdit_->setText(QString::fromUtf8(kOfferedCaption));
     }
     try {
-        saveSettings(preferences_, skin, enabled, program, captionEdit_->text().toStdString());
+        saveSettings(preferences_, skin, enabled, program, captionEdit_->text().toStdString(),
+                     {scalingCheck_->isChecked(), unlimitedUndoCheck_->isChecked(),
+                      resumeCheck_->isChecked()});
     } catch (const RegistryError& error) {
         showErrorBox(identity_, QString::fromUtf8(error.what()));
         return;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings dialog: the card back with a preview, and the taskbar disguise with a live
-// preview on the taskbar itself.
+// The settings dialog: the card back with a preview, the taskbar disguise with a live preview
+// on the taskbar itself, and the game's options.
 #pragma once
 
 #include <QDialog>
@@ -47,6 +47,9 @@ public:
     PickBox& programBox() { return *programBox_; }
     QLineEdit& captionEdit() { return *captionEdit_; }
     IconBox& iconPreview() { return *iconPreview_; }
+    QCheckBox& scalingCheck() { return *scalingCheck_; }
+    QCheckBox& unlimitedUndoCheck() { return *unlimitedUndoCheck_; }
+    QCheckBox& resumeCheck() { return *resumeCheck_; }
     QPushButton& okButton() { return *okButton_; }
     QPushButton& cancelButton() { return *cancelButton_; }
     QPushButton& helpButton() { return *helpButton_; }
@@ -67,6 +70,8 @@ public:
 private:
     void buildCardBacksTab();
     void buildDisguiseTab();
+    void buildGameTab();
+    void showOptions(const GameOptions& options);
     void buildButtons();
     // Shows the icon of a program row, of the game (-1), or none (any other number) in the
     // icon box and as the application's icon; a row also gives the caption box its default
@@ -102,6 +107,9 @@ private:
     PickBox* programBox_ = nullptr;
     QLineEdit* captionEdit_ = nullptr;
     IconBox* iconPreview_ = nullptr;
+    QCheckBox* scalingCheck_ = nullptr;
+    QCheckBox* unlimitedUndoCheck_ = nullptr;
+    QCheckBox* resumeCheck_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;

@@ -2,7 +2,11 @@
 // Runs the settings store once, for the registry tests run under Wine, and prints what the game
 // would show and hold, one line each:
 //   settings-probe load                     a start
-//   settings-probe save SKIN on|off PROGRAM  the settings dialog's OK; the caption on stdin
+//   settings-probe save SKIN on|off PROGRAM [OPTIONS]
+//                                           the settings dialog's OK; the caption on stdin;
+//                                           OPTIONS the options turned on, by their stored
+//                                           names, comma-separated: tableScaling,undoSteps,
+//                                           resumeGame (undoSteps on: no limit)
 //   settings-probe access KEY read|full     who may do what with KEY under HKEY_CURRENT_USER:
 //                                           everyone may read it only, or do anything
 //   settings-probe bytes KEY NAME           the value NAME of KEY as it is stored: its type
@@ -13,7 +17,8 @@
 //   settings-probe volatile KEY             KEY made anew as a key that lives in memory only,
 //                                           under which no lasting key can be made
 // Output: "message <text>" per message shown, "error <text>" for a RegistryError, then the
-// fields "skin", "security", "application", "caption". Texts are escaped so that each stays one
+// fields "skin", "security", "application", "caption", then each option that is on as it is
+// stored: "tableScaling 1", "undoSteps 0", "resumeGame 1". Texts are escaped so that each stays one
 // line: "\n", "\r", "\t", "\\" and "\xHH" for other control characters.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -87,6 +92,23 @@ void printState(const Preferences& state) {
               << "security " << (state.disguiseEnabled ? 1 : 0) << '\n'
               << "application " << state.disguiseProgram << '\n'
               << "caption " << escaped(state.disguiseCaption) << '\n';
+    if (state.options.tableScaling) {
+        std::cout << "tableScaling 1\n";
+    }
+    if (state.options.unlimitedUndo) {
+        std::cout << "undoSteps 0\n";
+    }
+    if (state.options.resumeGame) {
+        std::cout << "resumeGame 1\n";
+    }
+}
+
+tarvel::GameOptions optionsNamed(const std::string& names) {
+    tarvel::GameOptions options;
+    options.tableScaling = names.find("tableScaling") != std::string::npos;
+    options.unlimitedUndo = names.find("undoSteps") != std::string::npos;
+    options.resumeGame = names.find("resumeGame") != std::string::npos;
+    return options;
 }
 
 int load() {
@@ -101,11 +123,13 @@ int load() {
     return 0;
 }
 
-int save(const std::string& skin, const std::string& enabled, const std::string& program) {
+int save(const std::string& skin, const std::string& enabled, const std::string& program,
+         const std::string& options) {
     const std::string caption{std::istreambuf_iterator<char>(std::cin), {}};
     Preferences state = staleState();
     try {
-        tarvel::saveSettings(state, std::stoi(skin), enabled == "on", std::stoi(program), caption);
+        tarvel::saveSettings(state, std::stoi(skin), enabled == "on", std::stoi(program), caption,
+                             optionsNamed(options));
     } catch (const tarvel::RegistryError& error) {
         std::cout << "error " << escaped(error.what()) << '\n';
     }
@@ -203,8 +227,8 @@ int main(int argc, char** argv) {
     if (command == "load" && argc == 2) {
         return load();
     }
-    if (command == "save" && argc == 5) {
-        return save(argv[2], argv[3], argv[4]);
+    if (command == "save" && (argc == 5 || argc == 6)) {
+        return save(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
     }
     if (command == "access" && argc == 4) {
         return setAccess(argv[2], argv[3]);

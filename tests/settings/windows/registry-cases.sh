@@ -268,6 +268,38 @@ case_SaveDisguiseOnProgram7() {
     expect_load 'skin 21' 'security 1' 'application 7' 'caption Книга1'
 }
 
+# The options of the «Игра» tab: stored as REG_DWORD beside the four values once chosen, and
+# written again, switched off, once they are there.
+case_SaveOptionsAsDwords() {
+    clean
+    probe load >/dev/null
+    expect "what the OK holds with every option on" \
+        "$(lines 'skin 5' 'security 0' 'application -1' "caption $offered" 'tableScaling 1' \
+            'undoSteps 0' 'resumeGame 1')" \
+        "$(printf '%s' "$offered" | probe save 5 off -1 tableScaling,undoSteps,resumeGame)"
+    expect_values "$current" 'skin REG_DWORD 0x5' 'application REG_DWORD 0xffffffff' \
+        'security REG_DWORD 0x0' 'caption REG_SZ' 'tableScaling REG_DWORD 0x1' \
+        'undoSteps REG_DWORD 0x0' 'resumeGame REG_DWORD 0x1'
+    expect_load 'skin 5' 'security 0' 'application -1' "caption $offered" 'tableScaling 1' \
+        'undoSteps 0' 'resumeGame 1'
+    expect_save 5 off -1 "$offered" 'skin 5' 'security 0' 'application -1' "caption $offered"
+    expect_values "$current" 'skin REG_DWORD 0x5' 'application REG_DWORD 0xffffffff' \
+        'security REG_DWORD 0x0' 'caption REG_SZ' 'tableScaling REG_DWORD 0x0' \
+        'undoSteps REG_DWORD 0x1' 'resumeGame REG_DWORD 0x0'
+}
+
+# A damaged option says so and takes its default; the other values load.
+case_DamagedOptions() {
+    clean
+    put_current
+    put "$current" tableScaling REG_SZ yes
+    put "$current" undoSteps REG_DWORD 0
+    put "$current" resumeGame REG_DWORD 7
+    expect_load "message Invalid data type for 'tableScaling'" \
+        "message Invalid data type for 'resumeGame'" 'skin 3' 'security 0' 'application 4' \
+        'caption Отчёт за квартал' 'undoSteps 0'
+}
+
 # A save without a start before it makes the key.
 case_SaveMakesTheKey() {
     clean
