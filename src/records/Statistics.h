@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's statistics: games played, won and lost, the winning streaks and the fastest
+// win, kept apart for the deals the game shuffled and those a player chose by number; and
+// their text form in the statistics file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+// How one game ended, for the statistics: a game counts once it has had a step, and ends with
+// the win, or otherwise with the loss text, New game, another deal, or leaving the program.
+struct GameResult {
+    bool chosenByNumber = false;
+    bool won = false;
+    std::int64_t seconds = 0;  // from the game's first step to its end
+};
+
+struct Tally {
+    std::int64_t played = 0;
+    std::int64_t won = 0;
+    std::int64_t lost = 0;
+    std::int64_t streak = 0;                 // wins in a row up to the last game
+    std::int64_t longest = 0;                // the longest such run
+    std::optional<std::int64_t> fastestWin;  // seconds
+
+    void add(const GameResult& game);
+    // The share of the games won, in percent rounded down; none before the first game.
+    std::optional<std::int64_t> percentWon() const;
+
+    friend bool operator==(const Tally&, const Tally&) = default;
+};
+
+struct Statistics {
+    Tally shuffled;  // deals the game shuffled
+    Tally chosen;    // deals a player chose by number
+
+    void add(const GameResult& game) { (game.chosenByNumber ? chosen : shuffled).add(game); }
+
+    friend bool operator==(const Statistics&, const Statistics&) = default;
+};
+
+// The file's text: a first line naming the format and its version, then one line for each
+// tally. Every count is a number that fits in 62 bits, and the counts agree with one another.
+std::string statisticsText(const Statistics& statistics);
+// None for a text that is not of that form, or whose counts contradict one another.
+std::optional<Statistics> parseStatistics(std::string_view text);
+
+}  // namespace tarvel
