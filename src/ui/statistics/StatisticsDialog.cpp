@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics dialog.
+#include "ui/statistics/StatisticsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/art/Fonts.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr std::array<const char*, 7> kRowTitles{
+    "Сыграно партий:",
+    "Выиграно:",
+    "Проиграно:",
+    "Доля выигрышей:",
+    "Побед подряд сейчас:",
+    "Самая длинная серия:",
+    "Самая быстрая победа:",
+};
+constexpr const char* kNone = "—";
+
+QString count(std::int64_t value) {
+    return QString::number(value);
+}
+
+QStringList figuresOf(const Tally& tally) {
+    const std::optional<std::int64_t> percent = tally.percentWon();
+    return {count(tally.played),
+            count(tally.won),
+            count(tally.lost),
+            percent ? QStringLiteral("%1 %").arg(*percent) : QString::fromUtf8(kNone),
+            count(tally.streak),
+            count(tally.longest),
+            tally.fastestWin ? StatisticsDialog::timeText(*tally.fastestWin)
+                             : QString::fromUtf8(kNone)};
+}
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
+                                   std::function<void(const QString&)> tell,
+                                   std::function<bool(QWidget*)> confirm, QWidget* parent)
+    : QDialog(parent), file_(file), tell_(std::move(tell)), confirm_(std::move(confirm)) {
+    setObjectName(QStringLiteral("statisticsDialog"));
+    setWindowTitle(QStringLiteral("Статистика"));
+    setFont(dialogFont());
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    const QString columns[] = {QStringLiteral("Случайные раздачи"),
+                               QStringLiteral("Выбранные по номеру")};
+    for (int column = 0; column < 2; ++column) {
+        auto* heading = new QLabel(columns[column]);
+        heading->setFont(dialogFont(true));
+        heading->setAlignment(Qt::AlignRight);
+        grid->addWidget(heading, 0, column + 1);
+    }
+    for (int row = 0; row < kRows; ++row) {
+        auto* title = new QLabel(QString::fromUtf8(kRowTitles[static_cast<std::size_t>(row)]));
+        grid->addWidget(title, row + 1, 0);
+        for (int column = 0; column < 2; ++column) {
+            auto* figure = new QLabel;
+            figure->setAlignment(Qt::AlignRight);
+            // A screen reader reads a figure with its row and column.
+            figure->setAccessibleDescription(title->text() + u' ' + columns[column]);
+            grid->addWidget(figure, row + 1, column + 1);
+            figures_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = figure;
+        }
+    }
+
+    auto* buttons = new QDialogButtonBox;
+    resetButton_ =
+        buttons->addButton(QStringLiteral("&Сбросить..."), QDialogButtonBox::DestructiveRole);
+    closeButton_ = buttons->addButton(QStringLiteral("&Закрыть"), QDialogButtonBox::RejectRole);
+    closeButton_->setDefault(true);
+    connect(resetButton_, &QPushButton::clicked, this, &StatisticsDialog::reset);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    display(file_.load());
+}
+
+QString StatisticsDialog::figure(int row, int column) const {
+    return figures_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column))->text();
+}
+
+QString StatisticsDialog::timeText(std::int64_t seconds) {
+    const std::int64_t hours = seconds / 3600;
+    const std::int64_t minutes = seconds % 3600 / 60;
+    const std::int64_t rest = seconds % 60;
+    if (hours > 0) {
+        return QStringLiteral("%1 ч %2 мин").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+    }
+    if (minutes > 0) {
+        return QStringLiteral("%1 мин %2 с").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+    }
+    return QStringLiteral("%1 с").arg(rest);
+}
+
+void StatisticsDialog::display(const StatisticsReport& report) {
+    const QStringList shuffled = figuresOf(report.statistics.shuffled);
+    const QStringList chosen = figuresOf(report.statistics.chosen);
+    for (int row = 0; row < kRows; ++row) {
+        figures_[static_cast<std::size_t>(row)][0]->setText(shuffled[row]);
+        figures_[static_cast<std::size_t>(row)][1]->setText(chosen[row]);
+    }
+    if (!report.problem.isEmpty()) {
+        tell_(report.problem);
+    }
+}
+
+void StatisticsDialog::reset() {
+    if (confirm_(this)) {
+        display(file_.reset());
+    }
+}
+
+bool confirmReset(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Статистика"),
+                    QStringLiteral("Сбросить всю статистику? Вернуть её будет нельзя."),
+                    QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("Сбросить"), QMessageBox::DestructiveRole);
+    QPushButton* no = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics dialog as the player reads it: the figures of both kinds of deal, the reset
+// that asks first, and what it says of a damaged file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ui/statistics/StatisticsDialog.h"
+
+namespace tarvel {
+namespace {
+
+class StatisticsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QTemporaryDir folder;
+    StatisticsFile file{folder.path() + QStringLiteral("/statistics")};
+    QStringList told;
+    bool answer = false;
+    int asked = 0;
+    std::function<void(const QString&)> tell = [this](const QString& text) { told << text; };
+    std::function<bool(QWidget*)> confirm = [this](QWidget*) {
+        ++asked;
+        return answer;
+    };
+};
+
+TEST_F(StatisticsDialogTest, ShowsBothKindsOfDealAndResetsOnlyWhenTheAnswerIsYes) {
+    for (const GameResult& game : {GameResult{false, true, 185}, GameResult{false, true, 3725},
+                                   GameResult{false, false, 0}, GameResult{true, true, 42}}) {
+        ASSERT_EQ(file.add(game).problem, QString());
+    }
+    StatisticsDialog dialog(file, tell, confirm);
+    const QStringList shuffled{"3", "2", "1", "66 %", "0", "2", "3 мин 05 с"};
+    const QStringList chosen{"1", "1", "0", "100 %", "1", "1", "42 с"};
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(dialog.figure(row, 0), shuffled[row]) << "row " << row;
+        EXPECT_EQ(dialog.figure(row, 1), chosen[row]) << "row " << row;
+    }
+    dialog.resetButton().click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.figure(0, 0), QStringLiteral("3")) << "no: nothing is reset";
+    EXPECT_EQ(file.load().statistics.shuffled.played, 3);
+    answer = true;
+    dialog.resetButton().click();
+    EXPECT_EQ(dialog.figure(0, 0), QStringLiteral("0"));
+    EXPECT_EQ(dialog.figure(3, 0), QStringLiteral("—")) << "no share before a game";
+    EXPECT_EQ(dialog.figure(6, 1), QStringLiteral("—"));
+    EXPECT_EQ(file.load().statistics, Statistics{});
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(StatisticsDialogTest, ADamagedFileIsToldOfAndCountingStartsAfresh) {
+    QFile damaged(file.path());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("tarvel-statistics 1\ngarbage\n");
+    damaged.close();
+    StatisticsDialog dialog(file, tell, confirm);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("повреждён"))) << told[0].toStdString();
+    EXPECT_EQ(dialog.figure(0, 0), QStringLiteral("0"));
+}
+
+TEST(StatisticsTimes, ReadAsThePlayerSaysThem) {
+    const std::pair<std::int64_t, const char*> times[] = {
+        {0, "0 с"},           {59, "59 с"},           {60, "1 мин 00 с"},
+        {185, "3 мин 05 с"},  {3599, "59 мин 59 с"},  {3600, "1 ч 00 мин"},
+        {3725, "1 ч 02 мин"}, {90061, "25 ч 01 мин"},
+    };
+    for (const auto& [seconds, text] : times) {
+        EXPECT_EQ(StatisticsDialog::timeText(seconds), QString::fromUtf8(text)) << seconds;
+    }
+}
+
+}  // namespace
+}  // namespace tarvel
