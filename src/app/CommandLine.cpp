@@ -14,8 +14,9 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
                                                    QtOptions qtOptions) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Tarvel, a patience game for two packs played with the mouse. Its texts are in Russian;\n"
-        "the rules are in the game's help (F1). Qt's own options, such as -platform, also work."));
+        "Tarvel, a patience game for two packs played with the mouse or the keyboard. Its texts\n"
+        "are in Russian; the rules are in the game's help (F1). Qt's own options, such as\n"
+        "-platform, also work."));
     // Qt's own options are single-dash words (-platform, -style): so is a mistyped one.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
