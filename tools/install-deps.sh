@@ -67,8 +67,9 @@ lock_timeout=1800
 holder() {  # LOCKFILE: the process that holds it, if any
   local inode
   inode=$(stat -c %i "$1" 2>/dev/null) || return 0
-  awk -v inode="$inode" '$2 != "->" && split($6, id, ":") == 3 && id[3] == inode { print $5; exit }' \
-    /proc/locks
+  awk -v inode="$inode" \
+    '$2 != "->" && split($6, id, ":") == 3 && id[3] == inode { print $5; exit }' \
+    /proc/locks 2>/dev/null
 }
 say_waiting() {  # PID LOCKFILE
   echo "Waiting for $(ps -o comm= -p "$1" 2>/dev/null || echo "process $1") (process $1)," \

@@ -35,9 +35,9 @@ QtOptions qtOptionsAsGiven(const QStringList& arguments, const QProcessEnvironme
 // The answer to the arguments (the program's name first), or none when the game is to be
 // played. A request for help or the version is answered whether or not Qt's options are still
 // present, so that it needs no display; an unknown option or an argument is refused once they
-// are gone or unusable. Needs an application object of any kind for the program's name. --help-all,
-// once the application object exists, is printed by Qt's parser, which alone knows the
-// object's options, and ends the program with 0 at once.
+// are gone or unusable. Needs an application object of any kind for the program's name.
+// --help-all, once the application object exists, is printed by Qt's parser, which alone
+// knows the object's options, and ends the program with 0 at once.
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
                                                    QtOptions qtOptions);
 

@@ -47,7 +47,10 @@ window_class() {
     xprop -id "$id" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p'
   fi
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-  for _ in $(seq 50); do xdotool search --name "версия 1.2" >/dev/null 2>&1 || break; sleep 0.1; done
+  for _ in $(seq 50); do
+    xdotool search --name "версия 1.2" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
 }
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id_.desktop")
 ln -s "$prefix/games/tarvel" "$work/patience"
