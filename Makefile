@@ -59,12 +59,14 @@ windows:
 	ctest --preset windows -j $(JOBS)
 	@ls -l build-windows/tarvel-*-win64.zip build-windows/tarvel-*-setup.exe
 
-# tarvel_<version>_<arch>.deb in build-deb/, built as a distribution would: no tests.
+# tarvel_<version>_<arch>.deb in build-deb/, built as a distribution would: with its flags, no
+# tests. Then lintian, the program's hardening and the package's size are checked.
 deb:
 	@tools/install-deps.sh build deb
 	cmake --preset deb
 	cmake --build --preset deb -j $(JOBS)
 	cd build-deb && cpack
+	@for deb in build-deb/tarvel_*.deb; do tests/packaging/deb.sh "$$deb" || exit 1; done
 	@ls build-deb/tarvel_*.deb
 
 clean:

@@ -58,7 +58,44 @@ else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
+
+# A desktop runs its own updates at login, and holds apt's and dpkg's locks meanwhile: wait
+# for them, up to half an hour, rather than fail. apt-get waits for dpkg's locks itself
+# (DPkg::Lock::Timeout), quietly; apt-get update does not wait for the package lists' lock, so
+# that wait is made here. /proc/locks shows who holds a lock file, by its inode.
+lock_timeout=1800
+holder() {  # LOCKFILE: the process that holds it, if any
+  local inode
+  inode=$(stat -c %i "$1" 2>/dev/null) || return 0
+  awk -v inode="$inode" \
+    '$2 != "->" && split($6, id, ":") == 3 && id[3] == inode { print $5; exit }' \
+    /proc/locks 2>/dev/null
+}
+say_waiting() {  # PID LOCKFILE
+  echo "Waiting for $(ps -o comm= -p "$1" 2>/dev/null || echo "process $1") (process $1)," \
+    "which holds $2, to finish: up to $((lock_timeout / 60)) minutes"
+}
+wait_for_lock() {  # LOCKFILE
+  local pid deadline=$((SECONDS + lock_timeout))
+  pid=$(holder "$1")
+  [ -n "$pid" ] || return 0
+  say_waiting "$pid" "$1"
+  while [ -n "$(holder "$1")" ] && [ $SECONDS -lt $deadline ]; do sleep 2; done
+}
+say_if_held() {  # LOCKFILE...
+  local lock pid
+  for lock in "$@"; do
+    pid=$(holder "$lock")
+    [ -z "$pid" ] || { say_waiting "$pid" "$lock"; return; }
+  done
+}
 # sudo resets the environment: the front end goes through env, after sudo.
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get() {
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -o DPkg::Lock::Timeout=$lock_timeout "$@"
+}
+
+wait_for_lock /var/lib/apt/lists/lock
+apt_get update -qq
+say_if_held /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -31,6 +31,7 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
     identity.setTitle(kApplicationTitle);
     identity.setHelpFile(QString());
     QGuiApplication::setDesktopFileName(kDesktopFileName);
+    QCoreApplication::setApplicationName(kApplicationName);
     MessageBoxes messages(identity);
     try {
         MainWindow window(messages, identity, seed);

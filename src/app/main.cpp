@@ -9,11 +9,14 @@
 
 int main(int argc, char** argv) {
     // Help and the version are answered before the window system is reached: they need no
-    // display.
+    // display. Where there is no window system to reach, a refusal is answered here too: the
+    // application object would end the program first.
     if (argc > 1) {
         const QCoreApplication probe(argc, argv);
-        if (const auto answer =
-                tarvel::answerCommandLine(probe.arguments(), tarvel::QtOptions::Present)) {
+        const QStringList arguments = probe.arguments();
+        if (const auto answer = tarvel::answerCommandLine(
+                arguments,
+                tarvel::qtOptionsAsGiven(arguments, QProcessEnvironment::systemEnvironment()))) {
             return tarvel::printAnswer(*answer);
         }
     }

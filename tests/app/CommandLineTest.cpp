@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line: what is answered before the window system is reached, what after, and
-// what is refused.
+// The command line: what is answered before the window system is reached, what after, what
+// is refused, and whether there is a window system to reach.
 #include "app/CommandLine.h"
 
 #include <QCoreApplication>
@@ -49,9 +49,59 @@ const CommandLineCase kCases[] = {
     {"an_argument", {"game.txt"}, Removed, kBadArguments, "Unexpected argument 'game.txt'"},
     {"a_single_dash_word", {"-bogus"}, Removed, kBadArguments, "Unknown option 'bogus'"},
     {"a_value_for_no_option", {"--bogus=2"}, Removed, kBadArguments, "Unknown option 'bogus'"},
+    {"unknown_option_waits_for_the_application", {"--bogus"}, Present, std::nullopt, {}},
+    {"help_without_a_window_system", {"--help"}, Unusable, 0, "Usage: "},
+    {"unknown_option_without_a_window_system",
+     {"--bogus"},
+     Unusable,
+     kBadArguments,
+     "Unknown option 'bogus'"},
+    {"an_argument_without_a_window_system",
+     {"x"},
+     Unusable,
+     kBadArguments,
+     "Unexpected argument 'x'"},
+    {"help_all_waits_for_the_application", {"--help-all"}, Unusable, std::nullopt, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WindowSystemCase {
+    const char* name;
+    QStringList arguments;    // after the program's name
+    QStringList environment;  // NAME=value
+    QtOptions qtOptions;
+};
+
+class WindowSystemTest : public ::testing::TestWithParam<WindowSystemCase> {};
+
+TEST_P(WindowSystemTest, LeavesQtOptionsToTheApplicationOnlyWhereItCanStart) {
+    const WindowSystemCase& c = GetParam();
+    QProcessEnvironment environment;
+    for (const QString& variable : c.environment) {
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    }
+    EXPECT_EQ(qtOptionsAsGiven(QStringList{QStringLiteral("tarvel")} + c.arguments, environment),
+              c.qtOptions);
+}
+
+const WindowSystemCase kWindowSystems[] = {
+    {"nothing", {}, {"HOME=/home/a", "LANG=C.UTF-8"}, Unusable},
+    {"x11_display", {}, {"DISPLAY=:0"}, Present},
+    {"wayland_display", {}, {"WAYLAND_DISPLAY=wayland-0"}, Present},
+    {"wayland_session", {}, {"XDG_SESSION_TYPE=wayland"}, Present},
+    {"text_session", {}, {"XDG_SESSION_TYPE=tty"}, Unusable},
+    {"platform_variable", {}, {"QT_QPA_PLATFORM=offscreen"}, Present},
+    {"empty_platform_variable", {}, {"QT_QPA_PLATFORM="}, Unusable},
+    {"platform_option", {"-platform", "offscreen", "--bogus"}, {}, Present},
+    {"platform_option_with_two_dashes", {"--platform", "offscreen"}, {}, Present},
+    {"display_option", {"-display", ":0"}, {}, Present},
+    {"other_qt_options", {"-style", "fusion", "-reverse"}, {}, Unusable},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, WindowSystemTest, ::testing::ValuesIn(kWindowSystems),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program as a user runs it from a terminal: --help and --version print and end with
-# 0 without any display; an unknown option or an argument is refused with exit code 2.
+# 0 without any display; an unknown option or an argument is refused with exit code 2, with a
+# display or a platform of Qt's, which then takes its own options first, and without either.
 set -u
 tarvel=$1
 passed=0 failed=0
@@ -21,12 +22,18 @@ expect() {  # name, expected exit code, text the output must hold, command...
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-expect "help without a display" 0 "Usage: " env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --help
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM)
+expect "help without a display" 0 "Usage: " "${no_display[@]}" "$tarvel" --help
 expect "help with Qt's options" 0 "-platform" env QT_QPA_PLATFORM=offscreen "$tarvel" --help-all
-expect "version without a display" 0 "tarvel 1.2" env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --version
+expect "version without a display" 0 "tarvel 1.2" "${no_display[@]}" "$tarvel" --version
 expect "a Qt option and the version" 0 "tarvel 1.2" "$tarvel" -platform offscreen -v
 expect "an unknown option" 2 "Unknown option 'bogus'" "$tarvel" -platform offscreen --bogus
 expect "an argument" 2 "Unexpected argument 'x'" env QT_QPA_PLATFORM=offscreen "$tarvel" x
+expect "Qt's options taken first" 2 "Unknown option 'bogus'" \
+  env QT_QPA_PLATFORM=offscreen "$tarvel" -style fusion -reverse --bogus
+expect "an unknown option without a display" 2 "Unknown option 'bogus'" \
+  "${no_display[@]}" "$tarvel" --bogus
+expect "an argument without a display" 2 "Unexpected argument 'x'" "${no_display[@]}" "$tarvel" x
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

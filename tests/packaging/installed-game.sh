@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The game as installed: `cmake --install` into a fresh prefix gives a complete tree, and the
-# game started through the command's link, from another working directory, finds its help
-# beside its own file (F1 opens the rules).
-# Skips (exit 77) where Xvfb or xdotool is missing.
+# The game as installed: `cmake --install` into a fresh prefix gives a complete tree, the game
+# started through the command's link, from another working directory, finds its help beside
+# its own file (F1 opens the rules), and its window's class is the one the desktop entry names
+# for docks, however the game was started.
+# Skips (exit 77) where Xvfb, xdotool or xprop is missing.
 set -u
 cmake=$1
 build=$2
 . "$(dirname "$0")/../ui/xsession.sh"
-needs Xvfb xdotool
+needs Xvfb xdotool xprop
 start_display
 printf '[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n' > "$settings"
 
@@ -38,5 +39,30 @@ if ! help_opens "$prefix/games/tarvel" "Справка: Правила игры"
   echo "FAIL: started through the link, F1 did not open the rules"; failures=$((failures + 1))
 fi
 
-[ $failures -eq 0 ] && echo "installed tree complete; help found through the link"
+# window_class COMMAND: the class (WM_CLASS) of the main window of the game started as COMMAND.
+window_class() {
+  "$1" 2>/dev/null &
+  local pid=$! id
+  if id=$(window_named "версия 1.2"); then
+    xprop -id "$id" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p'
+  fi
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  for _ in $(seq 50); do
+    xdotool search --name "версия 1.2" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+}
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id_.desktop")
+ln -s "$prefix/games/tarvel" "$work/patience"
+for command in "$prefix/games/tarvel" "$work/patience"; do
+  class=$(window_class "$command")
+  if [ -z "$entry_class" ] || [ "$class" != "$entry_class" ]; then
+    echo "FAIL: started as ${command##*/}, the window's class is '$class'," \
+      "the desktop entry's StartupWMClass '$entry_class'"
+    failures=$((failures + 1))
+  fi
+done
+
+[ $failures -eq 0 ] &&
+  echo "installed tree complete; help found through the link; window class '$entry_class'"
 exit $((failures > 0))

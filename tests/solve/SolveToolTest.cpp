@@ -7,6 +7,7 @@
 
 #include "solve/Solver.h"
 #include "tools/solve/LineScript.h"
+#include "tools/solve/Options.h"
 #include "tools/solve/SolveTool.h"
 #include "tools/solve/Statistics.h"
 
@@ -78,6 +79,14 @@ ToolRun runTool(const std::vector<std::string>& arguments) {
     return {status, out.str(), err.str()};
 }
 
+std::string joined(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& word : arguments) {
+        line += word + ' ';
+    }
+    return line;
+}
+
 TEST(SolveTool, BadArgumentsGiveTheUsageAndStatus2) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -104,16 +113,32 @@ TEST(SolveTool, BadArgumentsGiveTheUsageAndStatus2) {
         {"stray"},
     };
     for (const std::vector<std::string>& arguments : cases) {
-        std::string joined;
-        for (const std::string& word : arguments) {
-            joined += word + ' ';
-        }
-        SCOPED_TRACE(joined);
+        SCOPED_TRACE(joined(arguments));
         const ToolRun run = runTool(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("usage: tarvel-solve --seed N"), std::string::npos) << run.err;
     }
+}
+
+// --help asks for the usage alone, after valid options or before anything; as the value of an
+// option it is only that value.
+TEST(SolveTool, HelpPrintsTheUsageAndStatus0) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"--seeds", "1-2", "--help"},
+        {"--help", "--frobnicate"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(joined(arguments));
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, kUsage);
+        EXPECT_EQ(run.err, "");
+    }
+    const ToolRun asAValue = runTool({"--seed", "--help"});
+    EXPECT_EQ(asAValue.status, 2);
+    EXPECT_NE(asAValue.err.find("a seed must be a number"), std::string::npos) << asAValue.err;
 }
 
 // With a budget in positions the verdict and the positions printed are those of the solver

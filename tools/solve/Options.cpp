@@ -58,6 +58,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
     std::optional<std::string> budgetGiven;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
+        if (name == "--help") {
+            options.help = true;
+            return options;
+        }
         if (name == "--check-lines") {
             options.checkLines = true;
             continue;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line of tarvel-solve: what it asks for, and the usage text for bad arguments.
+// The command line of tarvel-solve: what it asks for, and the usage text for --help and bad
+// arguments.
 #pragma once
 
 #include <chrono>
@@ -13,6 +14,7 @@
 namespace tarvel {
 
 struct Options {
+    bool help = false;   // --help: the usage, and nothing else
     bool range = false;  // --seeds rather than --seed
     std::uint32_t first = 0;
     std::uint32_t last = 0;
@@ -40,6 +42,7 @@ inline constexpr const char* kUsage =
     "usage: tarvel-solve --seed N [--budget-ms M | --budget-nodes P] [--line FILE]\n"
     "       tarvel-solve --seeds A-B [--budget-ms M | --budget-nodes P] [--retry-ms M]\n"
     "                    [--jobs J] [--check-lines]\n"
+    "       tarvel-solve --help\n"
     "  N, A, B   seeds from 0 to 4294967295, dealt as the game deals when its clock reads them\n"
     "  M         CPU milliseconds for one deal (default 1000)\n"
     "  P         positions for one deal, without a time limit: the same verdict on any machine\n"

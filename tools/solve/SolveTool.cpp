@@ -122,6 +122,10 @@ int runSolveTool(const std::vector<std::string>& arguments, std::ostream& out, s
         err << "tarvel-solve: " << bad.what << '\n' << kUsage;
         return 2;
     }
+    if (options.help) {
+        out << kUsage;
+        return 0;
+    }
     return options.range ? solveRange(options, out) : solveOne(options, out, err);
 }
 

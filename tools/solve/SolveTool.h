@@ -15,9 +15,9 @@ namespace tarvel {
 // `start SEED` does. The random source is global: callers on several threads take turns.
 GameState dealtGame(std::uint32_t seed);
 
-// The whole command line after the program's name; writes the results to out and the usage
-// or an error to err. Returns the exit status: 0, 1 when the line cannot be written, or 2 for
-// bad arguments.
+// The whole command line after the program's name; writes the results, or the usage asked for
+// by --help, to out, and an error with the usage to err. Returns the exit status: 0, 1 when the
+// line cannot be written, or 2 for bad arguments.
 int runSolveTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvel

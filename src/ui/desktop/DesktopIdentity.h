@@ -21,6 +21,11 @@ class AppIdentity;
 // game's icon and name from that entry.
 inline const QString kDesktopFileName = QStringLiteral("org.example.ombrelux.Tarvel");
 
+// The application's name, which Qt gives X11 as its windows' class (WM_CLASS): the desktop
+// entry's StartupWMClass, by which docks put the running game on its launcher. Set, not taken
+// from the name the program was started by, so that a link of another name keeps it.
+inline const QString kApplicationName = QStringLiteral("tarvel");
+
 // A desktop shows a taskbar entry per window, not per application, so the application's
 // identity is carried by the main window, without touching what its title bar shows:
 //  - X11: the title is the window's icon name (_NET_WM_ICON_NAME), which taskbars built on
