@@ -19,6 +19,7 @@ public:
     void showMessage(std::string_view) override {}
     void drawFrame(PileRef, FrameKind) override {}
     void setUndoAvailable(bool) override {}
+    void setRedoAvailable(bool) override {}
     void paintTable(const GameState&) override {}
     void setTimerActive(bool) override {}
 };

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line a Linux user expects: --help and --version, and a clear refusal of anything
-// else. Qt's own options (-platform, -style, ...) belong to the application object.
+// The command line a Linux user expects: --help and --version, --deal to start with a deal by
+// its number, and a clear refusal of anything else. Qt's own options (-platform, -style, ...)
+// belong to the application object.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+#include "model/DealNumber.h"
 
 namespace tarvel {
 
@@ -29,9 +32,13 @@ enum class QtOptions {
 // present, so that it needs no display; an unknown option or an argument is refused only once
 // they are gone. Needs an application object of any kind for the program's name. --help-all,
 // once the application object exists, is printed by Qt's parser, which alone knows the
-// object's options, and ends the program with 0 at once.
+// object's options, and ends the program with 0 at once. A bad deal number is refused either
+// way.
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
                                                    QtOptions qtOptions);
+
+// The deal --deal asks for, once answerCommandLine has let the game be played; none without it.
+std::optional<DealNumber> askedDeal(const QStringList& arguments);
 
 // Prints the answer and gives its exit code.
 int printAnswer(const CommandLineAnswer& answer);

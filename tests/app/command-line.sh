@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program as a user runs it from a terminal: --help and --version print and end with
-# 0 without any display; an unknown option or an argument is refused with exit code 2.
+# 0 without any display; an unknown option, an argument or a bad deal number is refused with
+# exit code 2, the last without any display too.
 set -u
 tarvel=$1
 passed=0 failed=0
@@ -27,6 +28,8 @@ expect "version without a display" 0 "tarvel 1.2" env -u DISPLAY -u WAYLAND_DISP
 expect "a Qt option and the version" 0 "tarvel 1.2" "$tarvel" -platform offscreen -v
 expect "an unknown option" 2 "Unknown option 'bogus'" "$tarvel" -platform offscreen --bogus
 expect "an argument" 2 "Unexpected argument 'x'" env QT_QPA_PLATFORM=offscreen "$tarvel" x
+expect "a bad deal number without a display" 2 "bad deal number '12/'" \
+  env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --deal 12/
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
