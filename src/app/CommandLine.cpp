@@ -24,9 +24,9 @@ void describeOptions(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kDealOption,
-        QStringLiteral("Start with deal N/k: the k-th new game after the deal that a clock\n"
-                       "reading of N seconds gives (N alone: that deal itself). The game's\n"
-                       "menu Игра → Выбрать партию shows a deal's number."),
+        QStringLiteral("Start with deal N/k: the k-th New game after the deal that the clock's "
+                       "N seconds give, N alone being that deal (Игра → Выбрать партию shows "
+                       "a deal's number)."),
         QStringLiteral("N or N/k")));
 }
 
