@@ -316,6 +316,7 @@ TEST_F(HistoryAndDealsTest, AFarDealShowsItsProgressAndItsCancelChangesNothing) 
             dialog->okButton().click();
         } else if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
             progressShown = true;
+            EXPECT_EQ(progress->windowTitle(), QStringLiteral("Выбор партии"));
             EXPECT_EQ(progress->labelText(), QStringLiteral("Раскладывается партия 5/2000000..."));
             progress->cancel();
         }

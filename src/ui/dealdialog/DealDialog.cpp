@@ -18,6 +18,8 @@ namespace tarvel {
 
 namespace {
 
+const QString kTitle = QStringLiteral("Выбор партии");
+
 // About a twentieth of a second of shuffles on a desktop, between two looks at the Cancel
 // button.
 constexpr std::uint64_t kShufflesAtOnce = 10000;
@@ -55,6 +57,7 @@ std::optional<DealShuffle> shuffleDeal(DealNumber number, QWidget* parent) {
     QProgressDialog progress(QStringLiteral("Раскладывается партия %1...")
                                  .arg(QString::fromStdString(dealNumberText(number))),
                              QStringLiteral("Отмена"), 0, kProgressSteps, parent);
+    progress.setWindowTitle(kTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressDelayMs);
     progress.setFont(dialogFont());
@@ -73,7 +76,7 @@ std::optional<DealShuffle> shuffleDeal(DealNumber number, QWidget* parent) {
 
 DealDialog::DealDialog(DealNumber current, QWidget* parent) : QDialog(parent), chosen_(current) {
     setObjectName(QStringLiteral("dealDialog"));
-    setWindowTitle(QStringLiteral("Выбор партии"));
+    setWindowTitle(kTitle);
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
