@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What play costs: a deal, a deck click, a move with its undo, and a whole game of clicks.
+// What play costs: a deal, a deal by its number, a deck click, a move with its undo, and a whole
+// game of clicks.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -7,6 +8,7 @@
 
 #include "control/TableController.h"
 #include "control/TableLayout.h"
+#include "model/Deal.h"
 #include "model/Play.h"
 #include "model/Undo.h"
 
@@ -19,6 +21,7 @@ public:
     void showMessage(std::string_view) override {}
     void drawFrame(PileRef, FrameKind) override {}
     void setUndoAvailable(bool) override {}
+    void setRedoAvailable(bool) override {}
     void paintTable(const GameState&) override {}
     void setTimerActive(bool) override {}
 };
@@ -40,6 +43,18 @@ void BM_NewDeal(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_NewDeal);
+
+// A deal laid by its number N/k: one shuffle for the seed's deal and one for each New game.
+void BM_LayDealByNumber(benchmark::State& bench) {
+    SilentWindow window;
+    GameState state;
+    const DealNumber number(1767225600, static_cast<std::uint32_t>(bench.range(0)));
+    for (auto _ : bench) {
+        layDeal(state, number, window);
+        benchmark::DoNotOptimize(state.deck.slots.data());
+    }
+}
+BENCHMARK(BM_LayDealByNumber)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One feed of the Row, taken back each time so that every iteration does the same work.
 void BM_DeckActionWithUndo(benchmark::State& bench) {

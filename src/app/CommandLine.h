@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line a Linux user expects: --help and --version, and a clear refusal of anything
-// else. Qt's own options (-platform, -style, ...) belong to the application object.
+// The command line a Linux user expects: --help and --version, --deal to start with a deal by
+// its number, and a clear refusal of anything else. Qt's own options (-platform, -style, ...)
+// belong to the application object.
 #pragma once
 
 #include <QProcessEnvironment>
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include <optional>
+
+#include "model/DealNumber.h"
 
 namespace tarvel {
 
@@ -37,9 +40,13 @@ QtOptions qtOptionsAsGiven(const QStringList& arguments, const QProcessEnvironme
 // present, so that it needs no display; an unknown option or an argument is refused once they
 // are gone or unusable. Needs an application object of any kind for the program's name.
 // --help-all, once the application object exists, is printed by Qt's parser, which alone
-// knows the object's options, and ends the program with 0 at once.
+// knows the object's options, and ends the program with 0 at once. A bad deal number is
+// refused either way.
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
                                                    QtOptions qtOptions);
+
+// The deal --deal asks for, once answerCommandLine has let the game be played; none without it.
+std::optional<DealNumber> askedDeal(const QStringList& arguments);
 
 // Prints the answer and gives its exit code.
 int printAnswer(const CommandLineAnswer& answer);

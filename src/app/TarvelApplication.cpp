@@ -26,7 +26,7 @@ std::uint32_t clockSeed() {
     return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
+int runTarvel(TarvelApplication& app, AppIdentity& identity, DealNumber deal,
               const std::function<void(MainWindow&)>& started) {
     identity.setTitle(kApplicationTitle);
     identity.setHelpFile(QString());
@@ -34,7 +34,7 @@ int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
     QCoreApplication::setApplicationName(kApplicationName);
     MessageBoxes messages(identity);
     try {
-        MainWindow window(messages, identity, seed);
+        MainWindow window(messages, identity, deal);
         messages.setParentWindow(&window);
         window.createSettingsDialog();
         window.show();

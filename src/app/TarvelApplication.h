@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/DealNumber.h"
 #include "ui/desktop/AppIdentity.h"
 
 namespace tarvel {
@@ -28,12 +29,13 @@ private:
 // The seed of the first shuffle: the Unix time in whole seconds, as an unsigned 32-bit number.
 std::uint32_t clockSeed();
 
-// Start-up: the application's title and help-file setting, the main window with its settings,
-// then the message loop. A failure while the window is built is shown in the error box and
-// ends the program. `started` (for tests) sees the window before the loop runs.
+// Start-up: the application's title and help-file setting, the main window with its settings
+// and its first deal, then the message loop. A failure while the window is built is shown in
+// the error box and ends the program. `started` (for tests) sees the window before the loop
+// runs.
 // Returns the program's exit code: what the message loop ends with (0 unless something asked
 // for another), and 0 after a failed start, whose error box is all the player needs.
-int runTarvel(TarvelApplication& app, AppIdentity& identity, std::uint32_t seed,
+int runTarvel(TarvelApplication& app, AppIdentity& identity, DealNumber deal,
               const std::function<void(MainWindow&)>& started = {});
 
 }  // namespace tarvel

@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
             tarvel::answerCommandLine(app.arguments(), tarvel::QtOptions::Removed)) {
         return tarvel::printAnswer(*answer);
     }
-    return tarvel::runTarvel(app, identity, tarvel::clockSeed());
+    return tarvel::runTarvel(app, identity,
+                             tarvel::askedDeal(app.arguments()).value_or(tarvel::clockSeed()));
 }

@@ -16,7 +16,8 @@
 namespace tarvel {
 
 // The texts: "paint", "frame GROUP PILE KIND", "flash", "timer on", "timer off", "undo 1",
-// "undo 0", and "message TEXT" with the text as it is, line breaks included.
+// "undo 0", "redo 1", "redo 0", and "message TEXT" with the text as it is, line breaks
+// included.
 class EventRecorder : public TableSurface, public PlayFeedback {
 public:
     void paintTable(const GameState&) override { events.emplace_back("paint"); }
@@ -31,6 +32,9 @@ public:
     }
     void setUndoAvailable(bool available) override {
         events.emplace_back(available ? "undo 1" : "undo 0");
+    }
+    void setRedoAvailable(bool available) override {
+        events.emplace_back(available ? "redo 1" : "redo 0");
     }
     void showMessage(std::string_view text) override {
         events.push_back(std::string(kMessage) + std::string(text));

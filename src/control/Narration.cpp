@@ -185,6 +185,18 @@ std::string undoneText(const GameState& state, const StepUndo& step) {
     return "сбор ряда отменён: " + deckLeft(state) + "; в ряду: " + rowTops(state);
 }
 
+std::string redoneText(const GameState& state, const StepUndo& step, bool selectionDropped) {
+    std::string text = "ход возвращён: ";
+    if (step.kind != StepUndo::Kind::Move) {
+        return text + deckUsedText(state, step.kind == StepUndo::Kind::Gather, selectionDropped);
+    }
+    text += movedText(state, step.movedFrom, step.movedTo);
+    if (selectionDropped) {
+        text += "; " + selectionDroppedText();
+    }
+    return text;
+}
+
 std::string dealtText(const GameState& state) {
     return "Новая игра. " + crossReading(state) + " Ряд пуст, " + deckLeft(state) + '.';
 }
@@ -237,6 +249,10 @@ std::string nothingToUndoText() {
     return "отменять нечего";
 }
 
+std::string nothingToRedoText() {
+    return "возвращать нечего";
+}
+
 void Narrator::selected(PileRef pile) {
     speech_.say(selectedText(game_.state(), pile));
 }
@@ -267,6 +283,10 @@ void Narrator::deckUsed(bool gathered, bool selectionDropped) {
 
 void Narrator::undone(const StepUndo& step) {
     speech_.say(undoneText(game_.state(), step));
+}
+
+void Narrator::redone(const StepUndo& step, bool selectionDropped) {
+    speech_.say(redoneText(game_.state(), step, selectionDropped));
 }
 
 void Narrator::dealt() {

@@ -28,6 +28,8 @@ std::string movedText(const GameState& state, PileRef from, PileRef to);
 std::string refusedText(const GameState& state, PileRef from, PileRef to);
 std::string deckUsedText(const GameState& state, bool gathered, bool selectionDropped);
 std::string undoneText(const GameState& state, const StepUndo& step);
+// What the step taken again did, as it said when it was first taken.
+std::string redoneText(const GameState& state, const StepUndo& step, bool selectionDropped);
 std::string dealtText(const GameState& state);
 
 // The readings of a part of the table, which leave the cursor where it is.
@@ -39,6 +41,8 @@ std::string deckAndStoreReading(const GameState& state);
 std::string edgeText();
 // Undo asked for while there is nothing to take back.
 std::string nothingToUndoText();
+// Redo asked for while there is nothing to take again.
+std::string nothingToRedoText();
 
 // Puts each step the controller reports into words.
 class Narrator : public PlayObserver {
@@ -53,6 +57,7 @@ public:
     void refused(PileRef from, PileRef to) override;
     void deckUsed(bool gathered, bool selectionDropped) override;
     void undone(const StepUndo& step) override;
+    void redone(const StepUndo& step, bool selectionDropped) override;
     void dealt() override;
 
 private:

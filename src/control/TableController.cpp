@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pointer input, the frame flash and the New game and Undo commands.
+// Pointer input, the frame flash, and the commands: the deals, Undo and Redo.
 #include "control/TableController.h"
+
+#include <utility>
 
 #include "control/TableLayout.h"
 #include "model/Rules.h"
@@ -8,9 +10,8 @@
 
 namespace tarvel {
 
-TableController::TableController(TableSurface& surface, std::uint32_t seed) : surface_(surface) {
-    seedRandom(seed);
-    newDeal(state_, *this);
+TableController::TableController(TableSurface& surface, DealNumber deal) : surface_(surface) {
+    layDeal(state_, deal, *this);
     state_.selection.group = kNone;
     state_.undoTo = kNoPile;
     state_.undoFrom = kNoPile;
@@ -61,6 +62,7 @@ void TableController::deckClicked() {
     const std::int32_t passesBefore = state_.passesLeft;
     const bool selected = state_.selection.group != kNone;
     deckAction(state_, *this);
+    stepTaken();
     observer_->deckUsed(state_.passesLeft < passesBefore, selected);
 }
 
@@ -72,6 +74,7 @@ void TableController::pileClicked(PileRef clicked) {
     const bool legal = moving && isLegalMove(state_, clicked.group, clicked.pile);
     if (legal) {
         performMove(state_, clicked.group, clicked.pile, *this);
+        stepTaken();
     } else if (moving) {
         showRefusal(clicked);
     }
@@ -93,6 +96,7 @@ void TableController::pileClicked(PileRef clicked) {
 
 void TableController::checkForWin() {
     if (tarvel::checkForWin(state_, *this)) {
+        forgetHistory();
         observer_->dealt();
     }
 }
@@ -129,7 +133,24 @@ void TableController::flashTick() {
 void TableController::newGame() {
     state_.frameKind = FrameKind::Erase;
     newDeal(state_, *this);
+    afterDeal();
+}
+
+void TableController::restart() {
+    state_.frameKind = FrameKind::Erase;
+    dealAgain(state_, *this);
+    afterDeal();
+}
+
+void TableController::chooseDeal(const DealShuffle& shuffled) {
+    state_.frameKind = FrameKind::Erase;
+    layDeal(state_, shuffled, *this);
+    afterDeal();
+}
+
+void TableController::afterDeal() {
     setUndoAvailable(false);
+    forgetHistory();
     paintTable();
     state_.undoFrom = kNoPile;
     state_.flashTarget = kNoPile;
@@ -137,16 +158,88 @@ void TableController::newGame() {
     observer_->dealt();
 }
 
+void TableController::loadPosition(GameState position) {
+    state_ = std::move(position);
+    forgetHistory();
+    if (unlimitedUndo_ && undoAvailable_) {
+        setUndoAvailable(false);
+    }
+}
+
 void TableController::undo() {
     if (!undoAvailable_) {
         return;
     }
-    const StepUndo step = lastStepUndo(state_);
-    undoLast(state_, *this);
+    StepUndo step;
+    if (unlimitedUndo_) {
+        step = history_.undo(state_, *this);
+    } else {
+        step = lastStepUndo(state_);
+        undoLast(state_, *this);
+    }
     cancelEmptiedSelection();
     paintTable();
-    setUndoAvailable(false);
+    setUndoAvailable(history_.canUndo());
+    showRedo();
     observer_->undone(step);
+}
+
+// The step is taken as the player took it: the player's selection goes first, as a click on
+// the deck drops it, and a move then ends as a move by clicks does.
+void TableController::redo() {
+    if (!redoAvailable_) {
+        return;
+    }
+    const bool selected = state_.selection.group != kNone;
+    if (selected) {
+        drawFrame(state_.selection, FrameKind::Erase);
+        state_.selection.group = kNone;
+    }
+    const StepUndo step = history_.redo(state_, *this);
+    if (step.kind == StepUndo::Kind::Move) {
+        drawFrame(step.movedFrom, FrameKind::Erase);
+        state_.selection.group = kNone;
+        paintTable();
+    }
+    showRedo();
+    observer_->redone(step, selected);
+}
+
+void TableController::setUnlimitedUndo(bool unlimited) {
+    if (unlimited == unlimitedUndo_) {
+        return;
+    }
+    unlimitedUndo_ = unlimited;
+    if (unlimited) {
+        if (undoAvailable_) {
+            history_.stepTaken(state_);
+        }
+        return;
+    }
+    const bool lastStepRecorded = !history_.canRedo();
+    forgetHistory();
+    if (undoAvailable_ && !lastStepRecorded) {
+        setUndoAvailable(false);
+    }
+}
+
+void TableController::stepTaken() {
+    if (unlimitedUndo_) {
+        history_.stepTaken(state_);
+        showRedo();
+    }
+}
+
+void TableController::forgetHistory() {
+    history_.clear();
+    showRedo();
+}
+
+void TableController::showRedo() {
+    if (history_.canRedo() != redoAvailable_) {
+        redoAvailable_ = !redoAvailable_;
+        surface_.setRedoAvailable(redoAvailable_);
+    }
 }
 
 // Undo can take the only card of the selected pile (the player selected the pile the last

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game behind the main window: pointer input, the flash of a pile frame, New game and
-// Undo. It owns the game state and reaches the window only through a TableSurface.
+// The game behind the main window: pointer input, the flash of a pile frame, the deals (New
+// game, the deal again, a deal by its number), Undo and Redo. It owns the game state and
+// reaches the window only through a TableSurface.
 #pragma once
 
 #include <cstdint>
 #include <utility>
 
 #include "control/TableSurface.h"
+#include "model/Deal.h"
+#include "model/History.h"
 #include "model/Play.h"
 #include "model/Undo.h"
 
@@ -34,15 +37,19 @@ public:
     virtual void deckUsed(bool, bool) {}
     // The step of the record was taken back.
     virtual void undone(const StepUndo&) {}
-    // A new deal lies on the table: New game, or the deal after a win.
+    // The step of the record was taken again; whether that dropped a selection.
+    virtual void redone(const StepUndo&, bool) {}
+    // A new deal lies on the table: New game, the deal after a win, the deal laid out again, or
+    // one chosen by its number.
     virtual void dealt() {}
 };
 
 class TableController : private PlayFeedback {
 public:
-    // Builds the deck, seeds the random source, deals, and sets the selection, undo and flash
-    // as a new window has them. Nothing is shown yet: Undo starts unavailable and the timer off.
-    TableController(TableSurface& surface, std::uint32_t seed);
+    // Lays the deal (a seed alone: its first deal, as the game deals at start) and sets the
+    // selection, undo and flash as a new window has them. Nothing is shown yet: Undo starts
+    // unavailable, one step at a time, and the timer off.
+    TableController(TableSurface& surface, DealNumber deal);
 
     TableController(const TableController&) = delete;
     TableController& operator=(const TableController&) = delete;
@@ -54,16 +61,29 @@ public:
     void pointerReleased(MouseButton button, std::int32_t x, std::int32_t y);
     void flashTick();
     void newGame();
+    // The deal on the table laid out again as it was dealt; the random source, and so every
+    // later deal, stays as it was.
+    void restart();
+    // The deal whose shuffles have all run; later New games go on from it.
+    void chooseDeal(const DealShuffle& shuffled);
     // Does nothing while Undo is unavailable.
     void undo();
+    // Does nothing while Redo is unavailable, which it always is while undo takes one step.
+    void redo();
+    // Undo back to the deal, and redo; or, as at start, one step. The step that one-step undo
+    // could take back begins the history; leaving the history keeps that one step while
+    // nothing is taken back, the state's own record then being the last step's.
+    void setUnlimitedUndo(bool unlimited);
     // The whole table with the selection frame; the window's repaint runs it too.
     void paintTable() override;
 
     const GameState& state() const { return state_; }
     // Play goes on from a position laid out elsewhere (tests and tools lay out positions);
-    // nothing is drawn until the next repaint.
-    void loadPosition(GameState position) { state_ = std::move(position); }
+    // nothing is drawn until the next repaint. The history starts from it.
+    void loadPosition(GameState position);
     bool undoAvailable() const { return undoAvailable_; }
+    bool redoAvailable() const { return redoAvailable_; }
+    bool unlimitedUndo() const { return unlimitedUndo_; }
     bool timerActive() const { return timerActive_; }
 
 private:
@@ -73,6 +93,12 @@ private:
     void setUndoAvailable(bool available) override;
 
     void leftOrMiddleUp(std::int32_t x, std::int32_t y);
+    // What every deal but a win's resets: undo, the selection and the flash's target.
+    void afterDeal();
+    void stepTaken();
+    void forgetHistory();
+    // Tells the surface when Redo comes or goes.
+    void showRedo();
     void deckClicked();
     void pileClicked(PileRef clicked);
     // The win announced and a new deal made, if every card lies on the foundations.
@@ -82,7 +108,10 @@ private:
 
     TableSurface& surface_;
     GameState state_;
+    History history_;
+    bool unlimitedUndo_ = false;
     bool undoAvailable_ = false;
+    bool redoAvailable_ = false;
     bool timerActive_ = false;
     PlayObserver silent_;
     PlayObserver* observer_ = &silent_;

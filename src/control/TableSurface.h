@@ -18,6 +18,8 @@ public:
     virtual void drawFrame(PileRef pile, FrameKind kind) = 0;
     virtual void setTimerActive(bool active) = 0;
     virtual void setUndoAvailable(bool available) = 0;
+    // Told only when Redo comes or goes, which it does only while undo has no limit.
+    virtual void setRedoAvailable(bool available) = 0;
     // Modal; returns once the player has closed it.
     virtual void showMessage(std::string_view text) = 0;
 };

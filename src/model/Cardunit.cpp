@@ -10,7 +10,7 @@ namespace {
 
 // The one piece of global mutable state the game has: shuffles continue one sequence
 // for the whole run.
-std::uint64_t gRandomState = 0;
+RandomSource gRandom;
 
 constexpr std::uint64_t kStepMultiplier = 0x15A00004E35ULL;
 constexpr std::uint32_t kSeedMultiplier = 22695477U;
@@ -18,17 +18,29 @@ constexpr int kShuffleSwaps = 2000;
 
 }  // namespace
 
+void RandomSource::seed(std::uint32_t seed) {
+    state_ = static_cast<std::uint32_t>(seed * kSeedMultiplier + 1U);
+}
+
+std::int32_t RandomSource::next() {
+    state_ = state_ * kStepMultiplier + 1U;
+    return static_cast<std::int32_t>((state_ >> 32) & 0x7FFFFFFFU);
+}
+
+RandomSource& gameRandom() {
+    return gRandom;
+}
+
 void seedRandom(std::uint32_t seed) {
-    gRandomState = static_cast<std::uint32_t>(seed * kSeedMultiplier + 1U);
+    gRandom.seed(seed);
 }
 
 std::int32_t nextRandom() {
-    gRandomState = gRandomState * kStepMultiplier + 1U;
-    return static_cast<std::int32_t>((gRandomState >> 32) & 0x7FFFFFFFU);
+    return gRandom.next();
 }
 
 std::uint64_t randomState() {
-    return gRandomState;
+    return gRandom.state();
 }
 
 Deck::Deck() {
@@ -43,11 +55,15 @@ Deck::Deck() {
 }
 
 void Deck::shuffle() {
+    shuffle(gRandom);
+}
+
+void Deck::shuffle(RandomSource& random) {
     for (Card& card : slots) {
         card.present = true;
     }
     for (int i = 0; i < kShuffleSwaps; ++i) {
-        const auto j = static_cast<std::size_t>(nextRandom() % kDeckSize);
+        const auto j = static_cast<std::size_t>(random.next() % kDeckSize);
         std::swap(slots[kDeckSize - 1], slots[j]);
     }
 }

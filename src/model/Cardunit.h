@@ -37,6 +37,18 @@ inline std::int32_t faceImage(const Card& card) {
     return card.suit * kRanks + card.rank;
 }
 
+// The game's random sequence: a 64-bit linear congruential generator seeded from 32 bits.
+class RandomSource {
+public:
+    void seed(std::uint32_t seed);
+    // The next number, 0 to 2^31 - 1.
+    std::int32_t next();
+    std::uint64_t state() const { return state_; }
+
+private:
+    std::uint64_t state_ = 0;
+};
+
 // 104 slots holding a permutation of two packs. Only the shuffle moves values between
 // slots; taking and returning cards flip `present` flags.
 struct Deck {
@@ -44,7 +56,9 @@ struct Deck {
 
     Deck();  // two packs in order, all present
 
+    // With the game's random source, or with another that leaves it as it is.
     void shuffle();
+    void shuffle(RandomSource& random);
     Card takeTop(MessageSink& messages);
     void returnCard(Card card, MessageSink& messages);
     bool hasCards() const;
@@ -56,7 +70,9 @@ inline const std::string kTextEmptyDeckTake =
     internalErrorText("Запрошена карта из пустой колоды!");
 inline const std::string kTextReturnFailed = internalErrorText("Не удалось добавить карту!");
 
-// The game's one random source, shared by every shuffle of a run.
+// The game's one random source, shared by every shuffle of a run; a deal laid by its number
+// sets it to go on from there.
+RandomSource& gameRandom();
 void seedRandom(std::uint32_t seed);
 std::int32_t nextRandom();
 // The generator's full state, for tests.

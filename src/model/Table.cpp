@@ -118,6 +118,14 @@ std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int3
 
 void newDeal(GameState& state, MessageSink& messages) {
     state.deck.shuffle();
+    ++state.deal.newGames;
+    dealAgain(state, messages);
+}
+
+void dealAgain(GameState& state, MessageSink& messages) {
+    for (Card& card : state.deck.slots) {
+        card.present = true;
+    }
     state.passesLeft = kStartingPasses;
     state.passesAtDeckAction = kStartingPasses;
     for (auto& group : state.table) {

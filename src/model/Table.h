@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Cardunit.h"
+#include "model/DealNumber.h"
 #include "model/MessageSink.h"
 
 namespace tarvel {
@@ -70,6 +71,8 @@ struct GameState {
     bool lastActionWasDeck = false;
     // The Row as it stood when a deck action gathered it, so that undo can lay it out again.
     RowPiles rowBeforeGather{};
+    // The deal on the table, as layDeal laid it and each newDeal since has counted on.
+    DealNumber deal;
 };
 
 inline const std::string kTextTakeFromEmptyPile =
@@ -92,7 +95,11 @@ void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile, st
 // The top card of a pile without taking it, or null for an empty pile.
 const Card* peekTop(const GameState& state, std::int32_t group, std::int32_t pile);
 std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int32_t pile);
+// The next deal: the deck shuffled once more and dealt.
 void newDeal(GameState& state, MessageSink& messages);
+// The deal on the table laid out again as it was dealt: the deck as its slots hold it, with
+// every card back in it, dealt without a shuffle.
+void dealAgain(GameState& state, MessageSink& messages);
 
 // The crossCounts entry of an Outer or Inner pile 0..3, or -1 for a pile without a counter.
 std::int32_t crossCountIndex(std::int32_t group, std::int32_t pile);

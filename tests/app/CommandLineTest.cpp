@@ -62,6 +62,30 @@ const CommandLineCase kCases[] = {
      kBadArguments,
      "Unexpected argument 'x'"},
     {"help_all_waits_for_the_application", {"--help-all"}, Unusable, std::nullopt, {}},
+    {"a_deal", {"--deal", "1767225600/3"}, Removed, std::nullopt, {}},
+    {"a_deal_by_its_seed", {"--deal=42"}, Present, std::nullopt, {}},
+    {"a_deal_that_is_no_number",
+     {"--deal", "12/3/4"},
+     Removed,
+     kBadArguments,
+     "bad deal number '12/3/4': a deal number is N or N/k, in the digits 0 to 9."},
+    {"a_bad_deal_before_qt",
+     {"-platform", "offscreen", "--deal", "x"},
+     Present,
+     kBadArguments,
+     "bad deal number 'x'"},
+    {"a_deal_seed_too_large",
+     {"--deal", "4294967296"},
+     Removed,
+     kBadArguments,
+     "N goes up to 4294967295"},
+    {"a_deal_too_far",
+     {"--deal", "7/2147483648"},
+     Present,
+     kBadArguments,
+     "k goes up to 2147483647"},
+    {"a_deal_without_its_number", {"--deal"}, Removed, kBadArguments, "bad deal number ''"},
+    {"the_deal_in_the_help", {"--help"}, Removed, 0, "--deal <N or N/k>"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases),
@@ -103,6 +127,13 @@ const WindowSystemCase kWindowSystems[] = {
 
 INSTANTIATE_TEST_SUITE_P(Environments, WindowSystemTest, ::testing::ValuesIn(kWindowSystems),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AskedDeal, IsTheDealOfDealOrNone) {
+    const QString program = QStringLiteral("tarvel");
+    EXPECT_EQ(askedDeal({program, "--deal", "1767225600/3"}), DealNumber(1767225600, 3));
+    EXPECT_EQ(askedDeal({program, "--deal=42"}), DealNumber(42));
+    EXPECT_EQ(askedDeal({program}), std::nullopt);
+}
 
 }  // namespace
 }  // namespace tarvel

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program as a user runs it from a terminal: --help and --version print and end with
-# 0 without any display; an unknown option or an argument is refused with exit code 2, with a
-# display or a platform of Qt's, which then takes its own options first, and without either.
+# 0 without any display; an unknown option, an argument or a bad deal number is refused with
+# exit code 2, with a display or a platform of Qt's, which then takes its own options first, and
+# without either.
 set -u
 tarvel=$1
 passed=0 failed=0
@@ -34,6 +35,8 @@ expect "Qt's options taken first" 2 "Unknown option 'bogus'" \
 expect "an unknown option without a display" 2 "Unknown option 'bogus'" \
   "${no_display[@]}" "$tarvel" --bogus
 expect "an argument without a display" 2 "Unexpected argument 'x'" "${no_display[@]}" "$tarvel" x
+expect "a bad deal number without a display" 2 "bad deal number '12/'" \
+  env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --deal 12/
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

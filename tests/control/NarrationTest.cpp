@@ -291,9 +291,73 @@ TEST_F(Narration, UndoSaysWhatWasTakenBack) {
     EXPECT_EQ(speech.take(), Said{}) << "Undo unavailable does nothing and says nothing";
 }
 
+// A step taken again says what it said when it was first taken.
+TEST_F(Narration, RedoSaysWhatWasTakenAgain) {
+    game.setUnlimitedUndo(true);
+    const struct {
+        const char* what;
+        std::vector<Laid> piles;
+        std::vector<std::string_view> deck;
+        std::vector<PileRef> clicks;  // kNoPile: the deck
+        PileRef selectedBeforeRedo;
+        const char* said;
+    } cases[] = {
+        {"a move",
+         {{Row, 2, {"2S", "KC"}}},
+         {},
+         {{Row, 2}, {Foundation, 0}},
+         kNoPile,
+         "ход возвращён: король треф с Ряда 3 на левую верхнюю базу; в Ряду 3 открылась двойка "
+         "пик"},
+        {"a move while another pile is selected",
+         {{Row, 2, {"2S", "KC"}}, {Row, 4, {"9D"}}},
+         {},
+         {{Row, 2}, {Foundation, 0}},
+         {Row, 4},
+         "ход возвращён: король треф с Ряда 3 на левую верхнюю базу; в Ряду 3 открылась двойка "
+         "пик; выбор снят"},
+        {"a feed",
+         {},
+         {"2C", "3D", "KS"},
+         {kNoPile},
+         kNoPile,
+         "ход возвращён: в ряд: король пик, тройка бубен, двойка треф; колода пуста, проход 1 "
+         "из 5"},
+        {"a gather",
+         {{Row, 0, {"QH"}}, {Row, 1, {"JH"}}, {Row, 3, {"4C"}}},
+         {},
+         {kNoPile},
+         {Row, 3},
+         "ход возвращён: ряд собран в колоду; в ряд: дама червей, валет червей, четверка треф; "
+         "колода пуста, проход 2 из 5; выбор снят"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        layOut(c.piles, c.deck);
+        for (const PileRef pile : c.clicks) {
+            click(pile);
+        }
+        game.undo();
+        if (c.selectedBeforeRedo != kNoPile) {
+            click(c.selectedBeforeRedo);
+        }
+        speech.take();
+        game.redo();
+        EXPECT_EQ(speech.take(), Said{c.said});
+    }
+    game.redo();
+    EXPECT_EQ(speech.take(), Said{}) << "Redo unavailable does nothing and says nothing";
+}
+
 TEST_F(Narration, NewGameSaysTheDealtCross) {
     game.newGame();
     EXPECT_EQ(speech.take(), Said{dealtText(game.state())});
+    game.restart();
+    EXPECT_EQ(speech.take(), Said{dealtText(game.state())}) << "the deal again";
+    DealShuffle shuffle(DealNumber(4, 1));
+    shuffle.run(2);
+    game.chooseDeal(shuffle);
+    EXPECT_EQ(speech.take(), Said{dealtText(game.state())}) << "a deal by its number";
     GameState state = test::emptyTable();
     const std::string_view outer[] = {"QS", "4D", "5H", "2H"};
     const std::string_view inner[] = {"5C", "QH", "4S", "2C"};

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long random play over the whole client area: clicks with all three buttons, timer ticks,
-// New game and Undo, with the game's invariants checked after every step.
+// New game, Undo and, without a limit to undo, Redo, with the game's invariants checked after
+// every step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "ModelFixtures.h"
+#include "PositionLine.h"
 #include "RandomPlayer.h"
 #include "control/EventRecorder.h"
 #include "control/TableController.h"
@@ -77,6 +79,55 @@ TEST(RandomPlay, InvariantsHoldAndUndoRestoresThePosition) {
     EXPECT_GT(undosChecked, 1000);
     EXPECT_GT(gathersSeen, 100);
     EXPECT_GT(lossesSeen, 10);
+}
+
+// Undo without limit: every undo and redo gives back the position of its place on the line
+// of steps, and Undo and Redo are available exactly while there is a step to take back or
+// again.
+TEST(RandomPlay, UnlimitedUndoAndRedoWalkTheLineOfSteps) {
+    std::int64_t undos = 0;
+    std::int64_t redos = 0;
+    std::size_t deepest = 0;
+    for (std::uint32_t seed = 1; seed <= kSeeds / 2; ++seed) {
+        SCOPED_TRACE(seed);
+        EventRecorder surface;
+        TableController controller(surface, seed * 104729U);
+        controller.setUnlimitedUndo(true);
+        test::PositionLine line(controller);
+        controller.setObserver(&line);
+        test::RandomPlayer player(seed);
+        for (int step = 0; step < kStepsPerSeed; ++step) {
+            const int action = player.pick(0, 999);
+            if (action < 800) {
+                player.click(controller);
+            } else if (action < 900) {
+                if (controller.timerActive()) {
+                    controller.flashTick();
+                }
+            } else if (action < 901) {
+                controller.newGame();
+            } else if (action < 960) {
+                controller.undo();
+            } else {
+                controller.redo();
+            }
+            for (const std::string& event : surface.take()) {
+                ASSERT_TRUE(!event.starts_with("message ") ||
+                            event == std::string("message ") + kTextLoss)
+                    << "step " << step << ": " << event;
+            }
+            ASSERT_EQ(line.fault(), "") << "step " << step;
+            ASSERT_EQ(findInconsistency(controller.state()), "") << "step " << step;
+            ASSERT_EQ(controller.undoAvailable(), line.stepsDone() > 0) << "step " << step;
+            ASSERT_EQ(controller.redoAvailable(), line.stepsUndone() > 0) << "step " << step;
+            deepest = std::max(deepest, line.stepsDone());
+        }
+        undos += line.undosCompared;
+        redos += line.redosCompared;
+    }
+    EXPECT_GT(undos, 3000);
+    EXPECT_GT(redos, 500);
+    EXPECT_GT(deepest, 100U) << "the walk must go far from the deal";
 }
 
 }  // namespace

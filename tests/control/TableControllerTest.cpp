@@ -239,5 +239,199 @@ TEST_F(ControllerTest, TheWinFollowedByADeckClickRunsTheDeckActionOnTheNewDeal) 
     EXPECT_EQ(test::deckSize(controller.state()), 55);
 }
 
+// Undo without limit: the small table's move of the Ace onto the store, then a deck click.
+class UnlimitedUndoTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        controller.setUnlimitedUndo(true);
+        layOutSmallTable();
+        atStart = test::positionOf(controller.state());
+        click({Row, 0});
+        click({Store, 0});
+        afterMove = test::positionOf(controller.state());
+        clickDeck();
+        afterDeck = test::positionOf(controller.state());
+        ticks(3);
+        surface.take();
+    }
+
+    test::Position atStart;
+    test::Position afterMove;
+    test::Position afterDeck;
+};
+
+TEST_F(UnlimitedUndoTest, UndoGoesBackStepByStepAndRedoForwardWithTheirEvents) {
+    EXPECT_FALSE(controller.redoAvailable());
+    controller.undo();
+    EXPECT_EQ(surface.take(), (Events{"paint", "undo 1", "redo 1"}));
+    EXPECT_EQ(test::positionOf(controller.state()), afterMove);
+    controller.undo();
+    EXPECT_EQ(surface.take(), (Events{"paint", "undo 0"})) << "Redo was available already";
+    EXPECT_EQ(test::positionOf(controller.state()), atStart);
+    controller.undo();
+    EXPECT_TRUE(surface.take().empty()) << "nothing is left before the deal";
+
+    controller.redo();
+    EXPECT_EQ(surface.take(), (Events{"frame 4 0 0", "frame 3 0 1", "timer on", "undo 1", "paint",
+                                      "frame 4 0 1", "frame 4 0 0", "paint"}))
+        << "the move as a move by clicks shows it";
+    EXPECT_EQ(test::positionOf(controller.state()), afterMove);
+    controller.redo();
+    EXPECT_EQ(surface.take(), (Events{"undo 1", "paint", "redo 0"}));
+    EXPECT_EQ(test::positionOf(controller.state()), afterDeck);
+    controller.redo();
+    EXPECT_TRUE(surface.take().empty()) << "nothing is left to take again";
+}
+
+TEST_F(UnlimitedUndoTest, ANewStepForgetsWhatWasUndone) {
+    controller.undo();
+    controller.undo();
+    surface.take();
+    click({Row, 1});
+    click({Outer, 2});  // refused: no step
+    EXPECT_TRUE(controller.redoAvailable());
+    clickDeck();
+    EXPECT_EQ(surface.take().back(), "redo 0");
+    EXPECT_FALSE(controller.redoAvailable());
+    controller.redo();
+    EXPECT_TRUE(surface.take().empty());
+    controller.undo();
+    EXPECT_EQ(test::positionOf(controller.state()), atStart);
+    EXPECT_FALSE(controller.undoAvailable());
+}
+
+TEST_F(UnlimitedUndoTest, RedoDropsTheSelectionAsTheStepWouldHave) {
+    controller.undo();
+    controller.undo();
+    click({Row, 1});
+    surface.take();
+    controller.redo();
+    const Events events = surface.take();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "frame 4 1 0");
+    EXPECT_EQ(controller.state().selection.group, kNone);
+    EXPECT_EQ(test::positionOf(controller.state()), afterMove);
+}
+
+TEST_F(UnlimitedUndoTest, EveryNewDealForgetsTheHistory) {
+    controller.undo();
+    surface.take();
+    controller.newGame();
+    EXPECT_EQ(surface.take(), (Events{"undo 0", "redo 0", "paint"}));
+    controller.undo();
+    controller.redo();
+    EXPECT_TRUE(surface.take().empty());
+
+    GameState lastCardOut = test::foundationsShort({0, 0, 0, 1});
+    lay(lastCardOut, Row, 0, {"AS"});
+    controller.loadPosition(lastCardOut);
+    click({Row, 0});
+    click({Foundation, 3});
+    surface.take();
+    clickDeck();  // the win, whose new deal the click then plays on
+    EXPECT_EQ(surface.take(), (Events{kWinMessage, "undo 0", "paint", "undo 1", "paint"}));
+    controller.undo();
+    controller.undo();
+    EXPECT_EQ(test::deckSize(controller.state()), 60) << "back to the new deal, no further";
+    EXPECT_FALSE(controller.undoAvailable());
+}
+
+// Switching the mode keeps what the mode switched to can take back soundly.
+TEST_F(ControllerTest, SwitchingTheUndoModeMidGame) {
+    layOutSmallTable();
+    click({Row, 0});
+    click({Store, 0});
+    const test::Position afterMove = test::positionOf(controller.state());
+    clickDeck();
+    surface.take();
+
+    controller.setUnlimitedUndo(true);
+    EXPECT_TRUE(surface.take().empty());
+    controller.undo();
+    EXPECT_EQ(test::positionOf(controller.state()), afterMove) << "one-step undo's step";
+    EXPECT_FALSE(controller.undoAvailable()) << "the steps before it were not kept";
+    EXPECT_TRUE(controller.redoAvailable());
+
+    controller.setUnlimitedUndo(false);
+    EXPECT_EQ(surface.take(), (Events{"paint", "undo 0", "redo 1", "redo 0"}));
+    controller.redo();
+    EXPECT_TRUE(surface.take().empty()) << "no Redo with one step";
+
+    controller.setUnlimitedUndo(true);
+    clickDeck();
+    click({Row, 1});
+    click({Row, 1});
+    controller.undo();
+    controller.redo();
+    surface.take();
+    controller.setUnlimitedUndo(false);
+    EXPECT_TRUE(surface.take().empty()) << "nothing taken back: the last step stays undoable";
+    controller.undo();
+    EXPECT_EQ(test::positionOf(controller.state()), afterMove);
+
+    controller.setUnlimitedUndo(true);
+    clickDeck();
+    clickDeck();
+    controller.undo();
+    surface.take();
+    controller.setUnlimitedUndo(false);
+    EXPECT_EQ(surface.take(), (Events{"redo 0", "undo 0"}))
+        << "after an undo the state's own record is that of the step taken back";
+    controller.undo();
+    EXPECT_TRUE(surface.take().empty());
+}
+
+// A fresh window of the same seed, to compare the deals that follow.
+class TwinController {
+public:
+    explicit TwinController(DealNumber deal) : controller(surface, deal) {}
+    EventRecorder surface;
+    TableController controller;
+};
+
+TEST_F(ControllerTest, RestartLaysTheDealAgainAndLeavesTheLaterDealsAsTheyWere) {
+    const test::Position dealt = test::positionOf(controller.state());
+    clickDeck();
+    click({Row, 2});
+    controller.pointerReleased(MouseButton::Left, 50, 50);
+    surface.take();
+    controller.restart();
+    EXPECT_EQ(surface.take(), (Events{"undo 0", "paint"}));
+    EXPECT_EQ(test::positionOf(controller.state()), dealt);
+    EXPECT_EQ(controller.state().selection, kNoPile);
+    EXPECT_EQ(controller.state().flashTarget, kNoPile);
+    EXPECT_EQ(controller.state().deal, DealNumber(314159));
+
+    controller.newGame();
+    const test::Position next = test::positionOf(controller.state());
+    TwinController twin(314159);
+    twin.controller.newGame();
+    EXPECT_EQ(next, test::positionOf(twin.controller.state()));
+    EXPECT_EQ(controller.state().deal, DealNumber(314159, 1));
+}
+
+TEST_F(ControllerTest, AChosenDealIsLaidAndNewGamesGoOnFromIt) {
+    controller.setUnlimitedUndo(true);
+    clickDeck();
+    controller.undo();
+    surface.take();
+    DealShuffle shuffle(DealNumber(27, 2));
+    shuffle.run(3);
+    controller.chooseDeal(shuffle);
+    EXPECT_EQ(surface.take(), (Events{"undo 0", "redo 0", "paint"}));
+    EXPECT_EQ(controller.state().deal, DealNumber(27, 2));
+    const test::Position chosen = test::positionOf(controller.state());
+    controller.newGame();
+    const test::Position next = test::positionOf(controller.state());
+    EXPECT_EQ(controller.state().deal, DealNumber(27, 3));
+
+    TwinController twin(27);
+    twin.controller.newGame();
+    twin.controller.newGame();
+    EXPECT_EQ(chosen, test::positionOf(twin.controller.state()));
+    twin.controller.newGame();
+    EXPECT_EQ(next, test::positionOf(twin.controller.state()));
+}
+
 }  // namespace
 }  // namespace tarvel

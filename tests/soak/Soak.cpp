@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: a long random walk through the game by the table controller, as a player's
-// session of hours would drive it. After every action the invariant checker runs; after
-// every action that makes Undo available, the undo is taken on a copy of the state and the
-// position compared with the one before the action. Any message but the win and the loss is
-// a fault. Stops at the first fault with the seed and action that reproduce it.
+// session of hours would drive it. After every action the invariant checker runs. With
+// one-step undo, after every action that makes Undo available, the undo is taken on a copy of
+// the state and the position compared with the one before the action; without a limit, every
+// undo and redo is compared with the position of its place on the line of steps. Any message
+// but the win and the loss is a fault. Stops at the first fault with the seed and action that
+// reproduce it.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "ModelFixtures.h"
+#include "PositionLine.h"
 #include "RandomPlayer.h"
 #include "control/EventRecorder.h"
 #include "control/TableController.h"
@@ -27,19 +30,30 @@ namespace {
 struct Options {
     std::int64_t actions = 1'000'000;
     std::uint32_t seed = 1;
+    bool unlimitedUndo = false;
 };
+
+[[noreturn]] void usage(const char* program) {
+    std::cerr << "usage: " << program << " [--actions N] [--seed S] [--undo one|unlimited]\n";
+    std::exit(2);
+}
 
 Options parseOptions(int argc, char** argv) {
     Options options;
+    if (argc % 2 == 0) {
+        usage(argv[0]);
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
+        const std::string_view value = argv[i + 1];
         if (name == "--actions") {
             options.actions = std::strtoll(argv[i + 1], nullptr, 10);
         } else if (name == "--seed") {
             options.seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        } else if (name == "--undo" && (value == "one" || value == "unlimited")) {
+            options.unlimitedUndo = value == "unlimited";
         } else {
-            std::cerr << "usage: " << argv[0] << " [--actions N] [--seed S]\n";
-            std::exit(2);
+            usage(argv[0]);
         }
     }
     return options;
@@ -102,6 +116,7 @@ struct Figures {
     std::int64_t ticks = 0;
     std::int64_t newGames = 0;
     std::int64_t undoCommands = 0;
+    std::int64_t redoCommands = 0;
     std::int64_t undoCommandsCompared = 0;
     std::int64_t undosCompared = 0;
     std::int64_t gathers = 0;
@@ -117,6 +132,9 @@ int fault(std::int64_t action, const std::string& what) {
 int soak(const Options& options) {
     EventRecorder surface;
     TableController controller(surface, options.seed);
+    controller.setUnlimitedUndo(options.unlimitedUndo);
+    test::PositionLine line(controller);
+    controller.setObserver(options.unlimitedUndo ? &line : nullptr);
     test::RandomPlayer player(options.seed);
     Figures figures;
 
@@ -140,10 +158,14 @@ int soak(const Options& options) {
         } else if (kind < 941) {
             controller.newGame();
             ++figures.newGames;
+        } else if (options.unlimitedUndo && kind >= 975) {
+            // Without a limit, a part of Undo's share goes to Redo.
+            controller.redo();
+            ++figures.redoCommands;
         } else {
             controller.undo();
             ++figures.undoCommands;
-            if (undoWasAvailable) {
+            if (undoWasAvailable && !options.unlimitedUndo) {
                 if (const std::string difference = undoDifference(undoBase, controller.state());
                     !difference.empty()) {
                     return fault(action,
@@ -170,8 +192,21 @@ int soak(const Options& options) {
         if (const std::string problem = findInconsistency(controller.state()); !problem.empty()) {
             return fault(action, problem);
         }
+        if (!line.fault().empty()) {
+            return fault(action, line.fault());
+        }
         figures.gathers += controller.state().passesLeft < before.passesLeft ? 1 : 0;
 
+        if (options.unlimitedUndo) {
+            if (controller.undoAvailable() != (line.stepsDone() > 0) ||
+                controller.redoAvailable() != (line.stepsUndone() > 0)) {
+                return fault(action,
+                             "Undo or Redo is available without a step to take, or not "
+                             "available with one");
+            }
+            ++figures.actions;
+            continue;
+        }
         const bool undoOffered = std::find(events.begin(), events.end(), "undo 1") != events.end();
         if (undoOffered) {
             if (!controller.undoAvailable()) {
@@ -198,10 +233,18 @@ int soak(const Options& options) {
     std::cout << "seed " << options.seed << ": " << figures.actions << " actions in " << seconds
               << " s, " << static_cast<std::int64_t>(figures.actions / seconds) << " actions/s\n"
               << "  clicks " << figures.clicks << ", ticks " << figures.ticks << ", new games "
-              << figures.newGames << ", undo commands " << figures.undoCommands << '\n'
-              << "  undos compared on a copy " << figures.undosCompared << ", by the Undo command "
-              << figures.undoCommandsCompared << ", gathers " << figures.gathers << ", losses "
-              << figures.losses << ", wins " << figures.wins << '\n';
+              << figures.newGames << ", undo commands " << figures.undoCommands;
+    if (options.unlimitedUndo) {
+        std::cout << ", redo commands " << figures.redoCommands << '\n'
+                  << "  undos compared with the line of steps " << line.undosCompared << ", redos "
+                  << line.redosCompared;
+    } else {
+        std::cout << '\n'
+                  << "  undos compared on a copy " << figures.undosCompared
+                  << ", by the Undo command " << figures.undoCommandsCompared;
+    }
+    std::cout << ", gathers " << figures.gathers << ", losses " << figures.losses << ", wins "
+              << figures.wins << '\n';
     return 0;
 }
 

@@ -18,18 +18,21 @@ namespace {
 // under the sanitizers.
 constexpr SolveLimits kDealLimits{std::chrono::milliseconds::max(), 200000};
 
-std::string solvedScript(std::uint32_t seed) {
+std::string solvedScript(DealNumber deal) {
     Solver solver(std::size_t{1} << 18);
-    const SolveResult result = solver.solve(dealtGame(seed), kDealLimits);
-    EXPECT_EQ(result.verdict, Verdict::Winnable) << "seed " << seed;
-    return lineScript(seed, result.line);
+    const SolveResult result = solver.solve(dealtGame(deal), kDealLimits);
+    EXPECT_EQ(result.verdict, Verdict::Winnable) << "seed " << dealNumberText(deal);
+    return lineScript(deal, result.line);
 }
 
-// Deals whose wins the first order finds, and deals that need later runs in drawn orders.
+// Deals whose wins the first order finds, deals that need later runs in drawn orders, and
+// deals after New games, whose scripts reach them by New games too.
 TEST(WinningLines, ReplayToTheWinInTheGame) {
-    for (const std::uint32_t seed : {8U, 16U, 22U, 58U, 131U, 26U, 5U}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        EXPECT_TRUE(scriptEndsInWin(solvedScript(seed)));
+    for (const DealNumber deal :
+         {DealNumber(8), DealNumber(16), DealNumber(22), DealNumber(58), DealNumber(131),
+          DealNumber(26), DealNumber(5), DealNumber(8, 2)}) {
+        SCOPED_TRACE("seed " + dealNumberText(deal));
+        EXPECT_TRUE(scriptEndsInWin(solvedScript(deal)));
     }
 }
 
@@ -64,6 +67,9 @@ TEST(LineScript, ClicksTheMiddleOfEachPictureAndThenTheBareTable) {
               "click 261 448 left\n"
               "# Every card lies on the foundations: the next click announces the win.\n"
               "click 650 100 left\n");
+    EXPECT_TRUE(lineScript(DealNumber(7, 2), line)
+                    .starts_with("# A winning line found by tarvel-solve: 3 steps.\n"
+                                 "start 7\nnew\nnew\nclick 59 58 left\n"));
 }
 
 struct ToolRun {
@@ -94,6 +100,10 @@ TEST(SolveTool, BadArgumentsGiveTheUsageAndStatus2) {
         {"--seed", "x1"},
         {"--seed", "4294967296"},
         {"--seed", "-1"},
+        {"--seed", "5/"},
+        {"--seed", "5/2147483648"},
+        {"--seed", "1-2"},
+        {"--seeds", "1/2-3"},
         {"--seeds", "5"},
         {"--seeds", "5-1"},
         {"--seeds", "1-"},
@@ -138,7 +148,8 @@ TEST(SolveTool, HelpPrintsTheUsageAndStatus0) {
     }
     const ToolRun asAValue = runTool({"--seed", "--help"});
     EXPECT_EQ(asAValue.status, 2);
-    EXPECT_NE(asAValue.err.find("a seed must be a number"), std::string::npos) << asAValue.err;
+    EXPECT_NE(asAValue.err.find("--seed wants a deal number, not: --help"), std::string::npos)
+        << asAValue.err;
 }
 
 // With a budget in positions the verdict and the positions printed are those of the solver
@@ -146,7 +157,7 @@ TEST(SolveTool, HelpPrintsTheUsageAndStatus0) {
 // one shown lost.
 TEST(SolveTool, OneSeedPrintsTheVerdictAndThePositionsOfItsBudget) {
     struct Case {
-        std::uint32_t seed;
+        DealNumber deal;
         std::uint64_t positions;
         Verdict verdict;
         const char* printed;
@@ -155,19 +166,21 @@ TEST(SolveTool, OneSeedPrintsTheVerdictAndThePositionsOfItsBudget) {
         {16, 200000, Verdict::Winnable, "winnable"},
         {1, 5000, Verdict::Undecided, "undecided"},
         {14, 5000, Verdict::NotWinnable, "not winnable"},
+        {DealNumber(8, 2), 200000, Verdict::Winnable, "winnable"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        const std::string number = dealNumberText(c.deal);
+        SCOPED_TRACE("seed " + number);
         Solver solver;
         const SolveResult solved =
-            solver.solve(dealtGame(c.seed), {std::chrono::milliseconds::max(), c.positions});
+            solver.solve(dealtGame(c.deal), {std::chrono::milliseconds::max(), c.positions});
         ASSERT_EQ(solved.verdict, c.verdict) << "the case is not what it says";
-        const ToolRun run = runTool(
-            {"--seed", std::to_string(c.seed), "--budget-nodes", std::to_string(c.positions)});
+        const ToolRun run =
+            runTool({"--seed", number, "--budget-nodes", std::to_string(c.positions)});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        const std::string expected = "seed " + std::to_string(c.seed) + ": " + c.printed + ", " +
-                                     std::to_string(solved.nodes) + " nodes, ";
+        const std::string expected =
+            "seed " + number + ": " + c.printed + ", " + std::to_string(solved.nodes) + " nodes, ";
         EXPECT_TRUE(run.out.starts_with(expected)) << run.out;
         EXPECT_TRUE(run.out.ends_with(" s\n")) << run.out;
     }

@@ -365,7 +365,9 @@ TEST_F(MainWindowTest, CtrlZUndoesOnlyWhileUndoIsAvailable) {
 TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
     QStringList bar;
     for (const QAction* action : window->menuBar()->actions()) {
-        bar << action->text() + "|" + action->shortcut().toString();
+        if (action->isVisible()) {
+            bar << action->text() + "|" + action->shortcut().toString();
+        }
     }
     EXPECT_EQ(bar,
               (QStringList{"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S", "&Справка|"}));
@@ -379,7 +381,8 @@ TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
             }
         }
     }
-    EXPECT_EQ(items, (QStringList{"&Новая игра|Ctrl+N", "-", "В&ыход|F10", "Пр&авила игры...|F1",
+    EXPECT_EQ(items, (QStringList{"&Новая игра|Ctrl+N", "Начать эту партию &заново|",
+                                  "Выбрать &партию...|", "-", "В&ыход|F10", "Пр&авила игры...|F1",
                                   "-", "&О программе...|Ctrl+A"}));
 }
 

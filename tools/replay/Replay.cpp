@@ -135,10 +135,26 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"start", 1, "start SEED"}, {"click", 3, "click X Y BUTTON"},
-    {"tick", 0, "tick"},        {"new", 0, "new"},
-    {"undo", 0, "undo"},        {"dump", 0, "dump"},
+    {"start", 1, "start SEED"},
+    {"click", 3, "click X Y BUTTON"},
+    {"tick", 0, "tick"},
+    {"new", 0, "new"},
+    {"undo", 0, "undo"},
+    {"dump", 0, "dump"},
+    {"option", 2, "option undo MODE"},
+    {"redo", 0, "redo"},
+    {"restart", 0, "restart"},
 };
+
+bool parseUndoMode(const std::vector<std::string_view>& words) {
+    if (words[1] != "undo") {
+        throw ScriptError{"unknown option: " + std::string(words[1])};
+    }
+    if (words[2] == "one" || words[2] == "unlimited") {
+        return words[2] == "unlimited";
+    }
+    throw ScriptError{"MODE must be one or unlimited, not: " + std::string(words[2])};
+}
 
 const Command& findCommand(const std::vector<std::string_view>& words) {
     for (const Command& command : kCommands) {
@@ -185,6 +201,12 @@ private:
             controller_->newGame();
         } else if (command.name == "undo") {
             controller_->undo();
+        } else if (command.name == "option") {
+            controller_->setUnlimitedUndo(parseUndoMode(words));
+        } else if (command.name == "redo") {
+            controller_->redo();
+        } else if (command.name == "restart") {
+            controller_->restart();
         } else {
             std::ostringstream dump;
             dumpState(controller_->state(), controller_->undoAvailable(),

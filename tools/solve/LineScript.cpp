@@ -26,10 +26,13 @@ void clickAt(std::ostream& script, Point origin, Point offset) {
 
 }  // namespace
 
-std::string lineScript(std::uint32_t seed, const Line& line) {
+std::string lineScript(DealNumber deal, const Line& line) {
     std::ostringstream script;
     script << "# A winning line found by tarvel-solve: " << line.size() << " steps.\n";
-    script << "start " << seed << '\n';
+    script << "start " << deal.seed << '\n';
+    for (std::uint32_t game = 0; game < deal.newGames; ++game) {
+        script << "new\n";
+    }
     for (const Step& step : line) {
         if (step.kind == Step::Kind::Deck) {
             clickAt(script, kDeckOrigin, kPictureMiddle);

@@ -32,10 +32,19 @@ std::chrono::milliseconds parseMilliseconds(const std::string& text, const std::
     return std::chrono::milliseconds(parseNumber(text, 1, kDay, name));
 }
 
+DealNumber parseDeal(const std::string& text) {
+    const DealNumberReading reading = readDealNumber(text);
+    if (!reading.number) {
+        throw BadArguments{"--seed wants a deal number, not: " + text + " (" +
+                           dealNumberErrorText(reading.error) + ")"};
+    }
+    return *reading.number;
+}
+
 void parseSeeds(const std::string& name, const std::string& value, Options& options) {
     options.range = name == "--seeds";
     if (!options.range) {
-        options.first = options.last = parseSeed(value);
+        options.deal = parseDeal(value);
         return;
     }
     const std::size_t dash = value.find('-');

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "model/DealNumber.h"
 #include "solve/Solver.h"
 
 namespace tarvel {
 
 struct Options {
-    bool help = false;   // --help: the usage, and nothing else
-    bool range = false;  // --seeds rather than --seed
-    std::uint32_t first = 0;
+    bool help = false;        // --help: the usage, and nothing else
+    bool range = false;       // --seeds rather than --seed
+    DealNumber deal;          // --seed's
+    std::uint32_t first = 0;  // --seeds'
     std::uint32_t last = 0;
     // For each deal: CPU time (--budget-ms), or positions without a time limit
     // (--budget-nodes), so that the verdict is the same on any machine.
@@ -43,7 +45,9 @@ inline constexpr const char* kUsage =
     "       tarvel-solve --seeds A-B [--budget-ms M | --budget-nodes P] [--retry-ms M]\n"
     "                    [--jobs J] [--check-lines]\n"
     "       tarvel-solve --help\n"
-    "  N, A, B   seeds from 0 to 4294967295, dealt as the game deals when its clock reads them\n"
+    "  N         a deal number, N or N/k: the deal of seed N, or the k-th New game after it\n"
+    "            (N up to 4294967295, k up to 2147483647)\n"
+    "  A, B      seeds from 0 to 4294967295, dealt as the game deals when its clock reads them\n"
     "  M         CPU milliseconds for one deal (default 1000)\n"
     "  P         positions for one deal, without a time limit: the same verdict on any machine\n"
     "  FILE      where to write the winning line, as a tarvel-replay script\n"

@@ -27,8 +27,8 @@ std::mutex gRandomSourceTurn;
 
 int solveOne(const Options& options, std::ostream& out, std::ostream& err) {
     Solver solver;
-    const SolveResult result = solver.solve(dealtGame(options.first), options.budget);
-    out << "seed " << options.first << ": " << describe(result) << '\n';
+    const SolveResult result = solver.solve(dealtGame(options.deal), options.budget);
+    out << "seed " << dealNumberText(options.deal) << ": " << describe(result) << '\n';
     if (!options.linePath) {
         return 0;
     }
@@ -37,7 +37,7 @@ int solveOne(const Options& options, std::ostream& out, std::ostream& err) {
         return 0;
     }
     std::ofstream file(*options.linePath);
-    file << lineScript(options.first, result.line);
+    file << lineScript(options.deal, result.line);
     file.close();
     if (!file) {
         err << "cannot write " << *options.linePath << '\n';
@@ -108,9 +108,9 @@ int solveRange(const Options& options, std::ostream& out) {
 
 }  // namespace
 
-GameState dealtGame(std::uint32_t seed) {
+GameState dealtGame(DealNumber deal) {
     EventRecorder window;
-    const TableController game(window, seed);
+    const TableController game(window, deal);
     return game.state();
 }
 

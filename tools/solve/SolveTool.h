@@ -11,9 +11,10 @@
 
 namespace tarvel {
 
-// The game as the program deals it at start-up when the clock reads `seed`, as tarvel-replay's
-// `start SEED` does. The random source is global: callers on several threads take turns.
-GameState dealtGame(std::uint32_t seed);
+// The game as the program deals it at start-up when the clock reads the deal's seed, as
+// tarvel-replay's `start SEED` does, after the deal's New games. The random source is global:
+// callers on several threads take turns.
+GameState dealtGame(DealNumber deal);
 
 // The whole command line after the program's name; writes the results, or the usage asked for
 // by --help, to out, and an error with the usage to err. Returns the exit status: 0, 1 when the

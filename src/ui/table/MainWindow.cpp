@@ -26,6 +26,7 @@
 #include "ui/art/Fonts.h"
 #include "ui/art/PictureNumbers.h"
 #include "ui/art/WidgetLook.h"
+#include "ui/dealdialog/DealDialog.h"
 #include "ui/desktop/AppIdentity.h"
 #include "ui/desktop/DisguiseProgram.h"
 #include "ui/desktop/X11Desktop.h"
@@ -170,10 +171,10 @@ QMenu* addMenu(QMenuBar* bar, const QString& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32_t seed)
+MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber deal)
     : messages_(messages),
       identity_(identity),
-      controller_(*this, seed),
+      controller_(*this, deal),
       narrator_(controller_, *this),
       keyboard_(controller_, *this, *this),
       desktop_(identity, *this, kWindowCaption),
@@ -229,7 +230,12 @@ void MainWindow::applyPreferences() {
     controller_.paintTable();
 }
 
-void MainWindow::applyOptions() {}
+// Switching the undo mode mid-game keeps what each mode can take back soundly (see
+// TableController::setUnlimitedUndo); Redo stands on the menu bar only without a limit.
+void MainWindow::applyOptions() {
+    controller_.setUnlimitedUndo(preferences_.options.unlimitedUndo);
+    redoAction_->setVisible(preferences_.options.unlimitedUndo);
+}
 
 void MainWindow::buildTable() {
     canvas_ = new TableCanvas(this);
@@ -302,6 +308,10 @@ void MainWindow::buildMenu() {
     newGameAction_ =
         gameMenu->addAction(QStringLiteral("&Новая игра"), this, [this] { controller_.newGame(); });
     newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    restartAction_ = gameMenu->addAction(QStringLiteral("Начать эту партию &заново"), this,
+                                         [this] { controller_.restart(); });
+    chooseDealAction_ =
+        gameMenu->addAction(QStringLiteral("Выбрать &партию..."), this, &MainWindow::chooseDeal);
     gameMenu->addSeparator();
     exitAction_ = gameMenu->addAction(QStringLiteral("В&ыход"), qApp, &QCoreApplication::quit);
     exitAction_->setShortcut(QKeySequence(Qt::Key_F10));
@@ -310,6 +320,12 @@ void MainWindow::buildMenu() {
         menuBar()->addAction(QStringLiteral("От&менить ход"), this, [this] { controller_.undo(); });
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction_->setEnabled(false);
+    redoAction_ =
+        menuBar()->addAction(QStringLiteral("&Вернуть ход"), this, [this] { controller_.redo(); });
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redoAction_->setEnabled(false);
+    redoAction_->setVisible(false);
     settingsAction_ =
         menuBar()->addAction(QStringLiteral("&Настройки"), this, &MainWindow::openSettings);
     settingsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -390,11 +406,19 @@ void MainWindow::keyPressed(QKeyEvent* event) {
     if (const std::optional<TableKey> key = toTableKey(*event)) {
         event->accept();
         keyboard_.keyPressed(*key, event->isAutoRepeat());
-    } else if (QKeySequence(event->keyCombination()) == undoAction_->shortcut() &&
-               !event->isAutoRepeat()) {
-        // The shortcut of an unavailable Undo reaches the table.
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    // The shortcuts of an unavailable Undo and Redo reach the table.
+    const QKeySequence keys(event->keyCombination());
+    if (keys == undoAction_->shortcut()) {
         event->accept();
         say(nothingToUndoText());
+    } else if (controller_.unlimitedUndo() && redoAction_->shortcuts().contains(keys)) {
+        event->accept();
+        say(nothingToRedoText());
     }
 }
 
@@ -402,6 +426,12 @@ void MainWindow::keyReleased(QKeyEvent* event) {
     if (const std::optional<TableKey> key = toTableKey(*event)) {
         event->accept();
         keyboard_.keyReleased(*key, event->isAutoRepeat());
+    }
+}
+
+void MainWindow::chooseDeal() {
+    if (const std::optional<DealShuffle> shuffled = askForDeal(controller_.state().deal, this)) {
+        controller_.chooseDeal(*shuffled);
     }
 }
 
@@ -471,6 +501,10 @@ void MainWindow::setTimerActive(bool active) {
 
 void MainWindow::setUndoAvailable(bool available) {
     undoAction_->setEnabled(available);
+}
+
+void MainWindow::setRedoAvailable(bool available) {
+    redoAction_->setEnabled(available);
 }
 
 void MainWindow::showMessage(std::string_view text) {

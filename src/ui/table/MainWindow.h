@@ -38,10 +38,11 @@ class MainWindow : public QMainWindow,
     Q_OBJECT
 
 public:
-    // Deals the first game from `seed` and loads the settings, which may show their
-    // messages; a setting that cannot be read throws RegistryError. Then it follows the
-    // application's activation and its own minimising with the disguise handlers.
-    MainWindow(MessageSink& messages, AppIdentity& identity, std::uint32_t seed);
+    // Lays the first deal (a seed alone: the deal the game starts with at that clock reading)
+    // and loads the settings, which may show their messages; a setting that cannot be read
+    // throws RegistryError. Then it follows the application's activation and its own
+    // minimising with the disguise handlers.
+    MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber deal);
     ~MainWindow() override;
 
     // The start-up's next step after the window: the settings dialog, made once and hidden,
@@ -59,6 +60,9 @@ public:
     TableCanvas& canvas() { return *canvas_; }
     CardImages& images() { return cardImages_; }
     QAction& undoAction() { return *undoAction_; }
+    QAction& redoAction() { return *redoAction_; }
+    QAction& restartAction() { return *restartAction_; }
+    QAction& chooseDealAction() { return *chooseDealAction_; }
     QAction& settingsAction() { return *settingsAction_; }
     DesktopIdentity& desktopIdentity() { return desktop_; }
     // The counter labels in the order of the game's crossCounts.
@@ -82,6 +86,7 @@ private:
     void pointerReleased(Qt::MouseButton button, QPoint position);
     void keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);
+    void chooseDeal();
     void openSettings();
     void showRules();
     void showAbout();
@@ -92,6 +97,7 @@ private:
     void drawFrame(PileRef pile, FrameKind kind) override;
     void setTimerActive(bool active) override;
     void setUndoAvailable(bool available) override;
+    void setRedoAvailable(bool available) override;
     void showMessage(std::string_view text) override;
 
     // CursorView
@@ -115,8 +121,11 @@ private:
     QGroupBox* countersBox_ = nullptr;
     std::array<QLabel*, 8> counterLabels_{};
     QAction* newGameAction_ = nullptr;
+    QAction* restartAction_ = nullptr;
+    QAction* chooseDealAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
     QAction* rulesAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
