@@ -27,14 +27,14 @@ std::uint32_t clockSeed() {
 }
 
 int runTarvel(TarvelApplication& app, AppIdentity& identity, DealNumber deal,
-              const std::function<void(MainWindow&)>& started) {
+              const std::function<void(MainWindow&)>& started, bool dealChosen) {
     identity.setTitle(kApplicationTitle);
     identity.setHelpFile(QString());
     QGuiApplication::setDesktopFileName(kDesktopFileName);
     QCoreApplication::setApplicationName(kApplicationName);
     MessageBoxes messages(identity);
     try {
-        MainWindow window(messages, identity, deal);
+        MainWindow window(messages, identity, deal, dealChosen);
         messages.setParentWindow(&window);
         window.createSettingsDialog();
         window.show();

@@ -35,7 +35,8 @@ std::uint32_t clockSeed();
 // runs.
 // Returns the program's exit code: what the message loop ends with (0 unless something asked
 // for another), and 0 after a failed start, whose error box is all the player needs.
+// `dealChosen`: the player asked for the deal by its number.
 int runTarvel(TarvelApplication& app, AppIdentity& identity, DealNumber deal,
-              const std::function<void(MainWindow&)>& started = {});
+              const std::function<void(MainWindow&)>& started = {}, bool dealChosen = false);
 
 }  // namespace tarvel

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
             tarvel::answerCommandLine(app.arguments(), tarvel::QtOptions::Removed)) {
         return tarvel::printAnswer(*answer);
     }
-    return tarvel::runTarvel(app, identity,
-                             tarvel::askedDeal(app.arguments()).value_or(tarvel::clockSeed()));
+    const std::optional<tarvel::DealNumber> asked = tarvel::askedDeal(app.arguments());
+    return tarvel::runTarvel(app, identity, asked.value_or(tarvel::clockSeed()), {},
+                             asked.has_value());
 }

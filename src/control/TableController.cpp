@@ -158,6 +158,17 @@ void TableController::afterDeal() {
     observer_->dealt();
 }
 
+void TableController::takeUp(GameState state, bool undoAvailable, bool unlimitedUndo,
+                             History::Steps history) {
+    const bool mode = unlimitedUndo_;
+    state_ = std::move(state);
+    unlimitedUndo_ = unlimitedUndo;
+    history_ = unlimitedUndo ? History(std::move(history)) : History();
+    setUndoAvailable(undoAvailable);
+    showRedo();
+    setUnlimitedUndo(mode);
+}
+
 void TableController::loadPosition(GameState position) {
     state_ = std::move(position);
     forgetHistory();

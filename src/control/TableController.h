@@ -78,6 +78,11 @@ public:
     void paintTable() override;
 
     const GameState& state() const { return state_; }
+    // A game kept between runs taken up again: its state, its Undo and its history as they
+    // were kept (the history, and Redo, only if undo then had no limit), in the mode of undo
+    // this controller is in. Nothing is drawn until the next repaint.
+    void takeUp(GameState state, bool undoAvailable, bool unlimitedUndo, History::Steps history);
+    History::Steps historySteps() const { return history_.steps(); }
     // Play goes on from a position laid out elsewhere (tests and tools lay out positions);
     // nothing is drawn until the next repaint. The history starts from it.
     void loadPosition(GameState position);

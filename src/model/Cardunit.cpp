@@ -98,6 +98,15 @@ bool Deck::hasCards() const {
     return false;
 }
 
+bool sameOrder(const Deck& a, const Deck& b) {
+    for (std::size_t slot = 0; slot < kDeckSize; ++slot) {
+        if (!a.slots[slot].sameFace(b.slots[slot])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::int32_t Deck::size() const {
     std::int32_t count = 0;
     for (const Card& slot : slots) {

@@ -66,6 +66,10 @@ struct Deck {
     std::int32_t size() const;
 };
 
+// Whether two decks hold the same faces slot by slot, whichever cards are taken out of them:
+// the same shuffle.
+bool sameOrder(const Deck& a, const Deck& b);
+
 inline const std::string kTextEmptyDeckTake =
     internalErrorText("Запрошена карта из пустой колоды!");
 inline const std::string kTextReturnFailed = internalErrorText("Не удалось добавить карту!");

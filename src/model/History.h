@@ -2,6 +2,7 @@
 // The steps of a game back to its deal, for undo without limit and redo.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "model/Play.h"
@@ -13,6 +14,23 @@ namespace tarvel {
 // back since the last new one, which redo takes again by running them as they ran at first.
 class History {
 public:
+    // What the history holds, for a game kept between runs.
+    struct Steps {
+        std::vector<StepUndo> done;
+        // The Row that each gather among the steps done found, in their order.
+        std::vector<RowPiles> gatheredRows;
+        // The steps taken back, the last one first to be taken again.
+        std::vector<StepUndo> undone;
+    };
+
+    History() = default;
+    // The history as it was kept; the steps must lead from the deal to the game's state.
+    explicit History(Steps steps)
+        : done_(std::move(steps.done)),
+          gatheredRows_(std::move(steps.gatheredRows)),
+          undone_(std::move(steps.undone)) {}
+    Steps steps() const { return {done_, gatheredRows_, undone_}; }
+
     // The move or deck action just taken, from the record it left in the state. What was taken
     // back before it is forgotten.
     void stepTaken(const GameState& state);

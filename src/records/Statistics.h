@@ -9,15 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace tarvel {
+#include "model/GameProgress.h"
 
-// How one game ended, for the statistics: a game counts once it has had a step, and ends with
-// the win, or otherwise with the loss text, New game, another deal, or leaving the program.
-struct GameResult {
-    bool chosenByNumber = false;
-    bool won = false;
-    std::int64_t seconds = 0;  // from the game's first step to its end
-};
+namespace tarvel {
 
 struct Tally {
     std::int64_t played = 0;

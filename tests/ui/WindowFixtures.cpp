@@ -23,6 +23,7 @@ PrivateSettings::PrivateSettings(const QByteArray& conf) {
     QDir().mkpath(config + QStringLiteral("/Ombrelux"));
     qputenv("HOME", QFile::encodeName(dir_.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path() + QStringLiteral("/data")));
     if (!conf.isEmpty()) {
         QFile out(file());
         if (out.open(QIODevice::WriteOnly)) {

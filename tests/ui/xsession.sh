@@ -21,7 +21,8 @@ start_display() {
   trap 'kill $xvfb ${wm_pid:-} 2>/dev/null; rm -rf "$work"' EXIT
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-  export DISPLAY=:$(cat "$work/display") XDG_CONFIG_HOME=$work/config HOME=$work XDG_RUNTIME_DIR=$work/run
+  export DISPLAY=:$(cat "$work/display") XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    HOME=$work XDG_RUNTIME_DIR=$work/run
   mkdir -p "$XDG_CONFIG_HOME/Ombrelux" && mkdir -m 700 "$XDG_RUNTIME_DIR"
   settings=$XDG_CONFIG_HOME/Ombrelux/Tarvel1.2.conf
   if [ "${1:-}" = wm ]; then

@@ -14,6 +14,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <future>
+#include <limits>
 #include <optional>
 
 #include "control/PlaceNames.h"
@@ -26,7 +27,9 @@
 #include "ui/art/Fonts.h"
 #include "ui/art/PictureNumbers.h"
 #include "ui/art/WidgetLook.h"
+#include "records/KeptGameFile.h"
 #include "ui/dealdialog/DealDialog.h"
+#include "ui/statistics/StatisticsDialog.h"
 #include "ui/desktop/AppIdentity.h"
 #include "ui/desktop/DisguiseProgram.h"
 #include "ui/desktop/X11Desktop.h"
@@ -171,11 +174,16 @@ QMenu* addMenu(QMenuBar* bar, const QString& title) {
 
 }  // namespace
 
-MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber deal)
+MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber deal,
+                       bool dealChosen)
     : messages_(messages),
       identity_(identity),
       controller_(*this, deal),
       narrator_(controller_, *this),
+      recorder_(
+          controller_, [this] { return clock_.elapsed() / 1000; },
+          [this](const GameResult& game) { recordGame(game); }),
+      observers_{&narrator_, &recorder_},
       keyboard_(controller_, *this, *this),
       desktop_(identity, *this, kWindowCaption),
       disguise_(identity, preferences_) {
@@ -197,6 +205,12 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
     // all of it exists by then. A failure ends the start before the window shows.
     loadSettings(preferences_, messages_);
     applyOptions();
+    clock_.start();
+    if (dealChosen) {
+        recorder_.resume({false, false, true, 0});
+    } else if (preferences_.options.resumeGame) {
+        takeUpKeptGame();
+    }
     cardImages_.prefetch({deckPicture(controller_.state(), preferences_.skin).picture},
                          devicePixelRatioF());
     provideRenderings(iconName, iconRenderings.get());
@@ -207,6 +221,8 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
                        : QSize());
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &MainWindow::applicationStateChanged);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::leaving);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::leaving);
 }
 
 // The dialog draws from this window's card pictures and works on its preferences and disguise:
@@ -247,7 +263,7 @@ void MainWindow::buildTable() {
     canvas_->setAccessibleName(QStringLiteral("Стол"));
     canvas_->setPlaces(this);
     announcer_ = std::make_unique<PlaceAnnouncer>(*canvas_);
-    controller_.setObserver(&narrator_);
+    controller_.setObserver(&observers_);
     // After Qt has told assistive technology that the table has the focus.
     connect(
         canvas_, &TableCanvas::focusReceived, this, [this] { announcer_->arrived(); },
@@ -309,9 +325,11 @@ void MainWindow::buildMenu() {
         gameMenu->addAction(QStringLiteral("&Новая игра"), this, [this] { controller_.newGame(); });
     newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     restartAction_ = gameMenu->addAction(QStringLiteral("Начать эту партию &заново"), this,
-                                         [this] { controller_.restart(); });
+                                         &MainWindow::restart);
     chooseDealAction_ =
         gameMenu->addAction(QStringLiteral("Выбрать &партию..."), this, &MainWindow::chooseDeal);
+    statisticsAction_ = gameMenu->addAction(QStringLiteral("С&татистика..."), this,
+                                            &MainWindow::showStatistics);
     gameMenu->addSeparator();
     exitAction_ = gameMenu->addAction(QStringLiteral("В&ыход"), qApp, &QCoreApplication::quit);
     exitAction_->setShortcut(QKeySequence(Qt::Key_F10));
@@ -431,8 +449,81 @@ void MainWindow::keyReleased(QKeyEvent* event) {
 
 void MainWindow::chooseDeal() {
     if (const std::optional<DealShuffle> shuffled = askForDeal(controller_.state().deal, this)) {
+        recorder_.nextDealChosen(true);
         controller_.chooseDeal(*shuffled);
     }
+}
+
+// The same deal again counts as chosen as the deal did.
+void MainWindow::restart() {
+    recorder_.nextDealChosen(recorder_.progress().chosenByNumber);
+    controller_.restart();
+}
+
+void MainWindow::showStatistics() {
+    StatisticsDialog dialog(
+        statistics_, [this](const QString& text) { messages_.showMessage(text.toStdString()); },
+        &confirmReset, this);
+    dialog.exec();
+}
+
+void MainWindow::recordGame(const GameResult& game) {
+    if (const QString problem = statistics_.add(game).problem; !problem.isEmpty()) {
+        messages_.showMessage(problem.toStdString());
+    }
+}
+
+KeptGame MainWindow::keptGame() const {
+    KeptGame game;
+    game.state = controller_.state();
+    game.state.selection = kNoPile;
+    game.undoAvailable = controller_.undoAvailable();
+    game.redoAvailable = controller_.redoAvailable();
+    game.unlimitedUndo = controller_.unlimitedUndo();
+    game.history = controller_.historySteps();
+    game.progress = recorder_.progress();
+    return game;
+}
+
+// The deal's shuffles are run again, for the random source of the New games after it and as a
+// last check that the deck is that deal's.
+void MainWindow::takeUpKeptGame() {
+    KeptGameFile::Loaded loaded = KeptGameFile().load();
+    if (loaded.game) {
+        DealShuffle shuffle(loaded.game->state.deal);
+        shuffle.run(std::numeric_limits<std::uint64_t>::max());
+        if (sameOrder(shuffle.deck(), loaded.game->state.deck)) {
+            gameRandom() = shuffle.random();
+            KeptGame& game = *loaded.game;
+            controller_.takeUp(std::move(game.state), game.undoAvailable, game.unlimitedUndo,
+                               std::move(game.history));
+            recorder_.resume(game.progress);
+            return;
+        }
+        loaded.problem = QStringLiteral("Сохранённая партия не совпадает со своей раздачей: "
+                                        "разложена новая.");
+    }
+    messages_.showMessage(loaded.problem.toStdString());
+}
+
+void MainWindow::leaving() {
+    if (left_) {
+        return;
+    }
+    left_ = true;
+    if (preferences_.options.resumeGame) {
+        const QString problem = KeptGameFile().keep(keptGame());
+        if (problem.isEmpty()) {
+            return;
+        }
+        messages_.showMessage(problem.toStdString());
+    }
+    recorder_.leave();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    leaving();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::openSettings() {

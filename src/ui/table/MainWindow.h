@@ -3,6 +3,7 @@
 // through which the table controller draws.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -10,10 +11,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "control/GameRecorder.h"
 #include "control/KeyboardPlay.h"
 #include "control/Narration.h"
 #include "control/TableController.h"
 #include "control/TableSurface.h"
+#include "records/KeptGame.h"
+#include "records/StatisticsFile.h"
 #include "settings/Preferences.h"
 #include "ui/art/CardImages.h"
 #include "ui/desktop/DesktopIdentity.h"
@@ -42,7 +46,11 @@ public:
     // and loads the settings, which may show their messages; a setting that cannot be read
     // throws RegistryError. Then it follows the application's activation and its own
     // minimising with the disguise handlers.
-    MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber deal);
+    // A deal the player chose by its number counts apart in the statistics; with the option to
+    // keep the game on, a start without such a deal lays out the game kept when the game was
+    // last left.
+    MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber deal,
+               bool dealChosen = false);
     ~MainWindow() override;
 
     // The start-up's next step after the window: the settings dialog, made once and hidden,
@@ -63,12 +71,21 @@ public:
     QAction& redoAction() { return *redoAction_; }
     QAction& restartAction() { return *restartAction_; }
     QAction& chooseDealAction() { return *chooseDealAction_; }
+    QAction& statisticsAction() { return *statisticsAction_; }
+    // Where the statistics go; tests point it elsewhere.
+    void setStatisticsFile(const StatisticsFile& file) { statistics_ = file; }
+    // The game as it would be kept for the next start.
+    KeptGame keptGame() const;
+    // The player leaves the game (Exit, the close box, the end of the session): the game in
+    // play is kept, with the option on, or ends for the statistics. Once.
+    void leaving();
     QAction& settingsAction() { return *settingsAction_; }
     DesktopIdentity& desktopIdentity() { return desktop_; }
     // The counter labels in the order of the game's crossCounts.
     const std::array<QLabel*, 8>& counterLabels() const { return counterLabels_; }
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -87,6 +104,11 @@ private:
     void keyPressed(QKeyEvent* event);
     void keyReleased(QKeyEvent* event);
     void chooseDeal();
+    void restart();
+    void showStatistics();
+    // The kept game laid out, if the file holds one of this game's; else what it says.
+    void takeUpKeptGame();
+    void recordGame(const GameResult& game);
     void openSettings();
     void showRules();
     void showAbout();
@@ -123,6 +145,7 @@ private:
     QAction* newGameAction_ = nullptr;
     QAction* restartAction_ = nullptr;
     QAction* chooseDealAction_ = nullptr;
+    QAction* statisticsAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
@@ -134,6 +157,11 @@ private:
     Preferences preferences_;
     TableController controller_;
     Narrator narrator_;
+    QElapsedTimer clock_;
+    StatisticsFile statistics_;
+    GameRecorder recorder_;
+    PlayObservers observers_;
+    bool left_ = false;
     KeyboardCursor keyboard_;
     std::unique_ptr<PlaceAnnouncer> announcer_;
     DesktopIdentity desktop_;
