@@ -77,6 +77,8 @@ std::optional<DealShuffle> shuffleDeal(DealNumber number, QWidget* parent) {
 DealDialog::DealDialog(DealNumber current, QWidget* parent) : QDialog(parent), chosen_(current) {
     setObjectName(QStringLiteral("dealDialog"));
     setWindowTitle(kTitle);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -50,6 +50,9 @@ StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
     : QDialog(parent), file_(file), tell_(std::move(tell)), confirm_(std::move(confirm)) {
     setObjectName(QStringLiteral("statisticsDialog"));
     setWindowTitle(QStringLiteral("Статистика"));
+    // A box of figures: a title and a close button, as the settings dialog has.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialogFont());
 
     auto* grid = new QGridLayout;
