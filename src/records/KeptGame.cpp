@@ -122,7 +122,9 @@ std::int64_t integer(std::string_view word, std::int64_t lowest, std::int64_t hi
     std::int64_t value = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc{} || stop != end || value < lowest || value > highest) {
+    // Written as the game writes it: no sign but a minus, no leading zero, nothing after it.
+    if (word.empty() || error != std::errc{} || stop != end || value < lowest || value > highest ||
+        std::to_string(value) != word) {
         throw Malformed{"a number out of its range: " + std::string(word)};
     }
     return value;
