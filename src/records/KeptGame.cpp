@@ -136,12 +136,29 @@ void wantCount(const std::vector<std::string_view>& words, std::size_t count, co
     }
 }
 
+// One of the 18 piles of the table.
+bool isTablePile(PileRef pile) {
+    switch (pile.group) {
+        case Row:
+            return pile.pile >= 0 && pile.pile < kRowPiles;
+        case Store:
+            return pile.pile == 0;
+        case Inner:
+        case Outer:
+        case Foundation:
+            return pile.pile >= 0 && pile.pile < kArms;
+        default:
+            return false;
+    }
+}
+
+// A pile of the table, or none.
 PileRef pileAt(const std::vector<std::string_view>& words, std::size_t first) {
     const PileRef pile{
         static_cast<std::int32_t>(integer(words[first], -1, kGroups - 1)),
         static_cast<std::int32_t>(integer(words[first + 1], -1, kPilesPerGroup - 1))};
-    if ((pile.group < 0) != (pile.pile < 0)) {
-        throw Malformed{"half a pile"};
+    if (pile != kNoPile && !isTablePile(pile)) {
+        throw Malformed{"a pile that is not on the table"};
     }
     return pile;
 }
@@ -170,6 +187,10 @@ StepUndo readStep(const std::vector<std::string_view>& words) {
     }
     step.movedFrom = pileAt(words, 1);
     step.movedTo = pileAt(words, 3);
+    if (step.kind == StepUndo::Kind::Move &&
+        (step.movedFrom == kNoPile || step.movedTo == kNoPile)) {
+        throw Malformed{"a move without its piles"};
+    }
     step.lastRowDealt = static_cast<std::int32_t>(integer(words[5], -1, kRowPiles - 1));
     step.passesBefore =
         static_cast<std::int32_t>(integer(words[6], kLowestPasses, kStartingPasses));
