@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solver as the assist layer runs it: within a budget in positions, cancellable, its
+// memory held only while it searches.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+
+#include "model/Table.h"
+#include "solve/Solver.h"
+
+namespace tarvel {
+
+// Positions the solver remembers while the assist layer searches, and as many relaxed ones for
+// its proofs: 2 × 32 MiB, as tarvel-solve allows one job.
+inline constexpr std::size_t kAssistRemembered = std::size_t{1} << 20;
+
+// Searches the position within `budget` positions (at least one), with no time limit, so that
+// the answer is the same on any machine. Nothing when `stop` was asked to stop before the
+// search ended, whatever the search had found. The solver's tables are made for the search
+// and given back after it.
+std::optional<SolveResult> searchWithin(const GameState& position, std::uint64_t budget,
+                                        std::stop_token stop,
+                                        std::size_t remembered = kAssistRemembered);
+
+}  // namespace tarvel
