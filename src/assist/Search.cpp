@@ -16,6 +16,7 @@ std::optional<SolveResult> searchWithin(const GameState& position, std::uint64_t
     limits.time = std::chrono::milliseconds::max();
     // No budget at all would be no limit to the solver.
     limits.nodes = std::max<std::uint64_t>(budget, 1);
+    limits.proofPositions = kAssistProofPositions;
     limits.cancel = &cancel;
     SolveResult result = Solver(remembered).solve(position, limits);
     if (cancel) {

@@ -17,6 +17,11 @@ namespace tarvel {
 // its proofs: 2 × 32 MiB, as tarvel-solve allows one job.
 inline constexpr std::size_t kAssistRemembered = std::size_t{1} << 20;
 
+// Relaxed positions for the proof, before the search, that the position is lost: a quarter of
+// the solver's default, which on positions of real play decides two in three hundred fewer and
+// keeps the proof from taking most of a second (bench/README.md).
+inline constexpr std::uint64_t kAssistProofPositions = 100'000;
+
 // Searches the position within `budget` positions (at least one), with no time limit, so that
 // the answer is the same on any machine. Nothing when `stop` was asked to stop before the
 // search ended, whatever the search had found. The solver's tables are made for the search
