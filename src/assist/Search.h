@@ -14,7 +14,8 @@
 namespace tarvel {
 
 // Positions the solver remembers while the assist layer searches, and as many relaxed ones for
-// its proofs: 2 × 32 MiB, as tarvel-solve allows one job.
+// its proofs: 2 × 32 MiB, the 64 MiB that tarvel-solve gives the positions of one job, shared
+// here with the relaxed ones.
 inline constexpr std::size_t kAssistRemembered = std::size_t{1} << 20;
 
 // Relaxed positions for the proof, before the search, that the position is lost: a quarter of

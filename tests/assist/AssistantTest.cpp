@@ -3,7 +3,7 @@
 // the same answer every time, cancelling; and where a lost game was lost.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -178,21 +178,22 @@ TEST(Hint, ACancelledSearchAnswersNothingAndTheAssistantServesOn) {
     Assistant assistant;
     EXPECT_EQ(assistant.hint(deal, kBudget, stopped()), std::nullopt) << "stopped before";
 
-    // A budget that would take minutes: only the stop ends the search in time.
+    // Seed 1 stays undecided after minutes of search: only the stop ends this one in time.
+    const GameState undecided = dealtGame(1);
     std::stop_source stop;
-    std::atomic<bool> searching{false};
-    std::optional<Hint> cancelled{Hint{}};
-    std::thread worker([&] {
-        searching = true;
-        cancelled = assistant.hint(deal, 100'000'000, stop.get_token());
+    std::promise<void> started;
+    std::packaged_task<std::optional<Hint>()> search([&] {
+        started.set_value();
+        return assistant.hint(undecided, 100'000'000, stop.get_token());
     });
-    while (!searching) {
-        std::this_thread::yield();
-    }
+    std::future<std::optional<Hint>> cancelled = search.get_future();
+    std::jthread worker(std::move(search));
+    started.get_future().wait();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stop.request_stop();
-    worker.join();
-    EXPECT_EQ(cancelled, std::nullopt) << "stopped while searching";
+    ASSERT_EQ(cancelled.wait_for(std::chrono::seconds(30)), std::future_status::ready)
+        << "the search went on";
+    EXPECT_EQ(cancelled.get(), std::nullopt) << "stopped while searching";
 
     const std::optional<Hint> after = assistant.hint(deal, 2000);
     ASSERT_TRUE(after);
@@ -239,7 +240,7 @@ TEST(WhereLost, NamesTheStepAfterWhichNoWinIsProved) {
          kBudget,
          {WhereLost::Answer::FirstLost, 0, false}},
         {"nothing proved within the budget",
-         playedSteps(dealtGame(1), {Step::deck()}),
+         playedSteps(dealtGame(3), {Step::deck()}),
          10,
          {WhereLost::Answer::Unproved, 0, false}},
     };

@@ -313,7 +313,7 @@ TEST(Solver, AnUndecidedSolveOffersItsMostPromisingLine) {
 TEST(Solver, ACancelledSolveStopsAtOnceUndecided) {
     const std::atomic<bool> cancel{true};
     Solver solver(std::size_t{1} << 18);
-    SolveLimits limits{std::chrono::minutes(10), 0};
+    SolveLimits limits{std::chrono::minutes(10), 50'000};
     limits.cancel = &cancel;
     const SolveResult result = solver.solve(dealtGame(1), limits);
     EXPECT_EQ(result.verdict, Verdict::Undecided);
