@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 
 namespace tarvel {
 
 PositionTable::PositionTable(std::size_t entries)
-    : slots_(std::bit_floor(std::max(entries, kBucketSize))) {
-    mask_ = slots_.size() / kBucketSize - 1;
+    : size_(std::bit_floor(std::max(entries, kBucketSize))) {
+    slots_.reset(static_cast<Slot*>(std::calloc(size_, sizeof(Slot))));
+    if (!slots_) {
+        throw std::bad_alloc();
+    }
+    mask_ = size_ / kBucketSize - 1;
 }
 
 void PositionTable::startSolve() {
@@ -20,7 +25,7 @@ void PositionTable::startSolve() {
 void PositionTable::startRun() {
     // After 2^32 runs the numbers come round again: only then is the table cleared.
     if (++run_ == 0) {
-        std::fill(slots_.begin(), slots_.end(), Slot{});
+        std::fill(slots_.get(), slots_.get() + size_, Slot{});
         run_ = solveStart_ = 1;
     }
 }

@@ -6,7 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "solve/PositionKey.h"
 
@@ -101,7 +102,14 @@ private:
 
     Slot* bucketOf(const PositionKey& key) { return &slots_[(key.high & mask_) * kBucketSize]; }
 
-    std::vector<Slot> slots_;
+    struct Free {
+        void operator()(Slot* slots) const { std::free(slots); }
+    };
+
+    // From calloc, whose large blocks are the system's pages, zero until first written: a
+    // table costs nothing to make, and a search pays only for the pages it uses.
+    std::unique_ptr<Slot[], Free> slots_;
+    std::size_t size_ = 0;
     std::uint64_t mask_ = 0;
     std::uint32_t run_ = 0;
     std::uint32_t solveStart_ = 0;

@@ -125,7 +125,7 @@ public:
         const double started = threadSeconds();
         deadline_ = started + std::chrono::duration<double>(limits_.time).count();
         SolveResult result;
-        result.verdict = provedLost(limits_.proofPositions, [this] { return pastDeadline(); })
+        result.verdict = provedLost(limits_.proofPositions, [this] { return timeUp(); })
                              ? Verdict::NotWinnable
                              : Verdict::Undecided;
         for (std::uint64_t run = 1; result.verdict == Verdict::Undecided && !outOfBudget(); ++run) {
@@ -140,6 +140,8 @@ public:
         result.seconds = threadSeconds() - started;
         if (result.verdict == Verdict::Winnable) {
             result.line = currentLine();
+        } else if (result.verdict == Verdict::Undecided) {
+            result.promising = promising_.empty() ? currentLine() : std::move(promising_);
         }
         return result;
     }
@@ -256,6 +258,7 @@ private:
                 stepBack(frame.taken);
                 continue;
             }
+            notePromising();
             push(key);
         }
         return std::nullopt;
@@ -282,10 +285,27 @@ private:
         if (limits_.nodes != 0 && nodes_ >= limits_.nodes) {
             return true;
         }
-        return nodes_ % kNodesBetweenClockReads == 0 && pastDeadline();
+        return nodes_ % kNodesBetweenClockReads == 0 && timeUp();
     }
 
-    bool pastDeadline() const { return threadSeconds() > deadline_; }
+    bool timeUp() const {
+        return (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) ||
+               threadSeconds() > deadline_;
+    }
+
+    // What an undecided solve offers instead of a winning line: cards on the foundations are
+    // the game's one measure of progress, and the first line to bring the most there is the
+    // one the search's own order found likeliest.
+    void notePromising() {
+        std::int32_t built = 0;
+        for (std::int32_t pile = 0; pile < kArms; ++pile) {
+            built += viewOf(position_).size({Foundation, pile});
+        }
+        if (built > promisingBuilt_) {
+            promisingBuilt_ = built;
+            promising_ = currentLine();
+        }
+    }
 
     // A new position on the line, with its steps in the order the run tries them.
     void push(const PositionKey& key) {
@@ -354,6 +374,8 @@ private:
     std::uint32_t numbered_ = 0;
     std::uint64_t nodes_ = 0;
     double deadline_ = 0;
+    Line promising_;
+    std::int32_t promisingBuilt_ = -1;
 };
 
 }  // namespace

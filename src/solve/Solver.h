@@ -2,6 +2,7 @@
 // The solver: whether a dealt game can be won, with a winning line when it can.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,9 @@ struct SolveLimits {
     // are not counted among the positions expanded.
     std::uint64_t proofPositions = 400'000;
     std::uint64_t deadEndPositions = 100;
+    // Set from another thread, the search stops as when a budget runs out. It is read as
+    // often as the clock: every 1,024 positions, and as often during the proofs.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SolveResult {
@@ -35,6 +39,10 @@ struct SolveResult {
     // For a winnable game: the steps from the given position until every card lies on the
     // foundations. The game announces the win at the click after the last step.
     Line line;
+    // For an undecided game: the line to the position with the most cards on the foundations
+    // that the search kept (dead ends left out), the first one found of those with as many;
+    // the line the search was on when it stopped, if it kept no position past the start.
+    Line promising;
     std::uint64_t nodes = 0;         // positions expanded
     std::uint64_t relaxedNodes = 0;  // relaxed positions entered by the proofs of losses
     double seconds = 0;              // CPU time of the calling thread

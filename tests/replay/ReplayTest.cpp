@@ -77,6 +77,12 @@ TEST(ReplayErrors, MalformedLinesStopTheRunWithTheirLineNumber) {
          "line 2: too few words, expected: option undo MODE\n"},
         {"redo with a word", "start 1\nredo 2\n", "", "line 2: too many words, expected: redo\n"},
         {"restart before start", "restart\n", "", "line 1: restart comes before the first start\n"},
+        {"a hint before start", "hint\n", "", "line 1: hint comes before the first start\n"},
+        {"a hint with two budgets", "start 1\nhint 5 6\n", "",
+         "line 2: too many words, expected: hint [P]\n"},
+        {"a hint of no positions", "start 1\nhint 0\n", "", "line 2: P out of range: 0\n"},
+        {"a hint whose budget is no number", "start 1\nhint many\n", "",
+         "line 2: P is not a decimal number: many\n"},
         {"lines before the error have run", "start 1\nclick 50 50 left\nbogus 1\n",
          "undo 1\npaint\n", "line 3: unknown command: bogus\n"},
     };

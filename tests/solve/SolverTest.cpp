@@ -14,6 +14,7 @@
 #include "control/TableLayout.h"
 #include "model/Invariants.h"
 #include "model/Rules.h"
+#include "solve/FreeDeckProver.h"
 #include "solve/Greedy.h"
 #include "solve/PositionKey.h"
 #include "solve/Solver.h"
@@ -282,6 +283,42 @@ TEST(Solver, StopsUndecidedWhenTheBudgetRunsOut) {
     EXPECT_EQ(result.verdict, Verdict::Undecided);
     EXPECT_EQ(result.nodes, 500U);
     EXPECT_TRUE(result.line.empty());
+}
+
+// The line to the position with the most cards on the foundations that it met: legal, and
+// with more of them there than at the start, where none is yet.
+TEST(Solver, AnUndecidedSolveOffersItsMostPromisingLine) {
+    const GameState deal = dealtGame(3);
+    Solver solver(std::size_t{1} << 18);
+    const SolveResult result = solver.solve(deal, {std::chrono::minutes(10), 2000});
+    ASSERT_EQ(result.verdict, Verdict::Undecided);
+    ASSERT_FALSE(result.promising.empty());
+    GameState state = deal;
+    EventRecorder window;
+    for (const Step& step : result.promising) {
+        if (step.kind == Step::Kind::Move) {
+            state.selection = step.from;
+            ASSERT_TRUE(isLegalMove(state, step.to.group, step.to.pile));
+        }
+        takeStep(state, step, window);
+    }
+    EXPECT_EQ(window.messages(), std::vector<std::string>{});
+    std::int32_t built = 0;
+    for (std::int32_t pile = 0; pile < kArms; ++pile) {
+        built += pileSize(state, Foundation, pile);
+    }
+    EXPECT_GT(built, 0);
+}
+
+TEST(Solver, ACancelledSolveStopsAtOnceUndecided) {
+    const std::atomic<bool> cancel{true};
+    Solver solver(std::size_t{1} << 18);
+    SolveLimits limits{std::chrono::minutes(10), 50'000};
+    limits.cancel = &cancel;
+    const SolveResult result = solver.solve(dealtGame(1), limits);
+    EXPECT_EQ(result.verdict, Verdict::Undecided);
+    EXPECT_EQ(result.nodes, 0U);
+    EXPECT_LE(result.relaxedNodes, FreeDeckProver::kPositionsBetweenTimeChecks);
 }
 
 TEST(Solver, ADealTheRelaxationShowsLostIsNotWinnableBeforeAnySearch) {

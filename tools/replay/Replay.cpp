@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assist/Assistant.h"
 #include "control/EventRecorder.h"
 #include "control/TableController.h"
 
@@ -128,10 +129,26 @@ MouseButton parseButton(std::string_view word) {
     throw ScriptError{"BUTTON must be left, middle or right, not: " + std::string(word)};
 }
 
+std::string hintLine(const Hint& hint) {
+    if (hint.verdict == Verdict::NotWinnable) {
+        return "hint lost";
+    }
+    const std::string_view verdict = hint.verdict == Verdict::Winnable ? "winnable" : "guess";
+    const Step& step = hint.step;
+    if (step.kind == Step::Kind::Deck) {
+        return "hint deck " + std::string(verdict);
+    }
+    return "hint move " + std::to_string(step.from.group) + ' ' + std::to_string(step.from.pile) +
+           ' ' + std::to_string(step.to.group) + ' ' + std::to_string(step.to.pile) + ' ' +
+           std::string(verdict);
+}
+
 struct Command {
     std::string_view name;
     std::size_t arguments;
     std::string_view usage;
+    // How many of the last arguments may be left out.
+    std::size_t optional = 0;
 };
 
 constexpr Command kCommands[] = {
@@ -144,6 +161,7 @@ constexpr Command kCommands[] = {
     {"option", 2, "option undo MODE"},
     {"redo", 0, "redo"},
     {"restart", 0, "restart"},
+    {"hint", 1, "hint [P]", 1},
 };
 
 bool parseUndoMode(const std::vector<std::string_view>& words) {
@@ -159,10 +177,10 @@ bool parseUndoMode(const std::vector<std::string_view>& words) {
 const Command& findCommand(const std::vector<std::string_view>& words) {
     for (const Command& command : kCommands) {
         if (command.name == words[0]) {
-            if (words.size() != command.arguments + 1) {
-                throw ScriptError{
-                    std::string(words.size() <= command.arguments ? "too few" : "too many") +
-                    " words, expected: " + std::string(command.usage)};
+            const std::size_t least = command.arguments - command.optional + 1;
+            if (words.size() < least || words.size() > command.arguments + 1) {
+                throw ScriptError{std::string(words.size() < least ? "too few" : "too many") +
+                                  " words, expected: " + std::string(command.usage)};
             }
             return command;
         }
@@ -207,6 +225,8 @@ private:
             controller_->redo();
         } else if (command.name == "restart") {
             controller_->restart();
+        } else if (command.name == "hint") {
+            hint(words);
         } else {
             std::ostringstream dump;
             dumpState(controller_->state(), controller_->undoAvailable(),
@@ -229,8 +249,19 @@ private:
         controller_->pointerReleased(button, x, y);
     }
 
+    // The hint is what the window would be asked to show: it goes among the events.
+    void hint(const std::vector<std::string_view>& words) {
+        const std::uint64_t budget =
+            words.size() > 1 ? parseNumber<std::uint32_t>(
+                                   words[1], 1, std::numeric_limits<std::uint32_t>::max(), "P")
+                             : kHintBudget;
+        // Nothing stops it, so it always answers.
+        surface_.events.push_back(hintLine(*assistant_.hint(controller_->state(), budget)));
+    }
+
     EventRecorder surface_;
     std::unique_ptr<TableController> controller_;
+    Assistant assistant_;
 };
 
 }  // namespace
