@@ -253,6 +253,58 @@ TEST(CardImagesCache, PrefetchedPicturesAreTheSameAsRenderedOnes) {
     EXPECT_EQ(images.cachedCount(), 5u);
 }
 
+// A picture for a place of a scaled table fills exactly the pixels asked for: at the sizes of a
+// ratio it is that ratio's rendering, and at any other the card reaches every edge with its
+// rounded corners green.
+TEST(CardImagesAtASize, FillsExactlyThePixelsAskedFor) {
+    CardImages images;
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QSize pixels(qRound(71 * ratio), qRound(96 * ratio));
+        QImage atRatio = rendered(37, ratio);
+        atRatio.setDevicePixelRatio(1.0);
+        EXPECT_EQ(images.pixmap(37, pixels).toImage().convertToFormat(QImage::Format_ARGB32),
+                  atRatio)
+            << "ratio " << ratio;
+    }
+    for (const QSize pixels : {QSize(102, 137), QSize(103, 138), QSize(178, 240)}) {
+        SCOPED_TRACE(::testing::Message() << pixels.width() << "x" << pixels.height());
+        const QImage image = images.pixmap(0, pixels).toImage();
+        ASSERT_EQ(image.size(), pixels);
+        const int right = pixels.width() - 1;
+        const int bottom = pixels.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_EQ(image.pixel(corner), kTableGreen) << corner.x() << "," << corner.y();
+        }
+        for (const QPoint edge :
+             {QPoint(pixels.width() / 2, 0), QPoint(0, pixels.height() / 2),
+              QPoint(right, pixels.height() / 2), QPoint(pixels.width() / 2, bottom)}) {
+            EXPECT_NE(image.pixel(edge), kTableGreen) << edge.x() << "," << edge.y();
+        }
+    }
+}
+
+// Renderings are kept for the four sizes last asked for: those that one scale's places can
+// have, however long a window is resized. A size asked for again is kept as the latest.
+TEST(CardImagesCache, KeepsTheRenderingsOfTheLastFourSizes) {
+    CardImages images;
+    const QSize sizes[] = {{100, 135}, {101, 135}, {100, 136}, {101, 136}, {120, 162}};
+    std::vector<qint64> keys;
+    for (const QSize& size : sizes) {
+        keys.push_back(images.pixmap(5, size).cacheKey());
+        EXPECT_EQ(images.pixmap(5, sizes[0]).cacheKey(), keys[0]) << "the first size is in use";
+        EXPECT_LE(images.cachedCount(), 4U);
+    }
+    EXPECT_EQ(images.cachedCount(), 4U);
+    EXPECT_EQ(images.pixmap(5, sizes[4]).cacheKey(), keys[4]);
+    EXPECT_EQ(images.pixmap(5, sizes[3]).cacheKey(), keys[3]);
+    EXPECT_NE(images.pixmap(5, sizes[1]).cacheKey(), keys[1]) << "the oldest went";
+    // Pictures outside the set share the marker's rendering.
+    images.pixmap(kEmptyDeckImage, sizes[4]);
+    images.pixmap(-3, sizes[4]);
+    EXPECT_EQ(images.cachedCount(), 5U);
+}
+
 TEST(CardImagesRender, FractionalRatioCoversTheWholeCard) {
     const QPixmap pixmap = CardImages::render(0, 1.5);
     EXPECT_EQ(pixmap.size(), QSize(107, 144));
