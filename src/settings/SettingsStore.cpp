@@ -25,6 +25,9 @@ constexpr const char* kSkin = "skin";
 constexpr const char* kSecurity = "security";
 constexpr const char* kApplication = "application";
 constexpr const char* kCaption = "caption";
+constexpr const char* kWindowWidth = "windowWidth";
+constexpr const char* kWindowHeight = "windowHeight";
+constexpr const char* kWindowMaximised = "windowMaximised";
 
 // Version 1.0's card back; whatever keeps it from being read gives the first-run back.
 std::int32_t readOldSkin(const SettingsKey& oldKey) {
@@ -33,6 +36,23 @@ std::int32_t readOldSkin(const SettingsKey& oldKey) {
     } catch (const RegistryError&) {
         return kFirstRunSkin;
     }
+}
+
+// A value that is missing or damaged leaves the default: at worst the window opens at its usual
+// size.
+std::int32_t integerOr(const SettingsKeyReader& key, const char* name, std::int32_t fallback) {
+    try {
+        return key.integer(name);
+    } catch (const RegistryError&) {
+        return fallback;
+    }
+}
+
+WindowPlacement readWindowPlacement(const SettingsKeyReader& key) {
+    const WindowPlacement defaults;
+    return {integerOr(key, kWindowWidth, defaults.width),
+            integerOr(key, kWindowHeight, defaults.height),
+            integerOr(key, kWindowMaximised, defaults.maximised ? 1 : 0) != 0};
 }
 
 }  // namespace
@@ -64,6 +84,7 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
         preferences.disguiseEnabled = key.integer(kSecurity) != 0;
         preferences.disguiseProgram = key.integer(kApplication);
         preferences.disguiseCaption = key.text(kCaption);
+        preferences.window = readWindowPlacement(key);
         return;
     }
 
@@ -76,6 +97,7 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
     preferences.disguiseProgram = kOfferedProgram;
     preferences.disguiseEnabled = false;
     preferences.disguiseCaption = kOfferedCaption;
+    preferences.window = WindowPlacement();
     currentKey.write({{kSkin, preferences.skin},
                       {kApplication, preferences.disguiseProgram},
                       {kSecurity, preferences.disguiseEnabled ? 1 : 0},
@@ -100,6 +122,16 @@ void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnab
     preferences.disguiseEnabled = disguiseEnabled;
     preferences.disguiseProgram = disguiseProgram;
     preferences.disguiseCaption = caption;
+}
+
+void saveWindowPlacement(const WindowPlacement& placement) {
+    const SettingsKey key(kSettingsOrganisation, kSettingsApplication);
+    if (!key.exists()) {
+        return;
+    }
+    key.write({{kWindowWidth, placement.width},
+               {kWindowHeight, placement.height},
+               {kWindowMaximised, placement.maximised ? 1 : 0}});
 }
 
 }  // namespace tarvel

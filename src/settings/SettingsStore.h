@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings store: the card back and the taskbar disguise options kept between runs.
+// The settings store: the card back, the taskbar disguise options and the window's placement
+// kept between runs.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,9 @@ inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 
 // Runs once while the main window is built: carries the card back over from version 1.0,
 // then reads the four values, or creates them with their first-run values. Shows the
-// migration and first-run messages through `messages`. Throws RegistryError.
+// migration and first-run messages through `messages`. Throws RegistryError. The window's
+// placement is read beside the four; a value of it that is missing or damaged takes its default
+// without a word.
 void loadSettings(Preferences& preferences, MessageSink& messages);
 
 // The settings dialog's OK: stores the values into their fields in the order skin, security,
@@ -41,5 +44,10 @@ void loadSettings(Preferences& preferences, MessageSink& messages);
 // takes them one by one in that order, and a failure is that of the value that failed.
 void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnabled,
                   std::int32_t disguiseProgram, const std::string& caption);
+
+// The window's placement as the game ends, into the key the start read. A key that is gone is
+// not made again for it alone: the next start would find it without the four values. A failed
+// write throws RegistryError.
+void saveWindowPlacement(const WindowPlacement& placement);
 
 }  // namespace tarvel
