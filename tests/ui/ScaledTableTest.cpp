@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRegion>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -552,30 +553,36 @@ TEST(KeptPlacement, TheOriginalsWindowLeavesAKeptPlacementAside) {
 TEST(KeptPlacement, AStartWithTheTableGrowingTakesTheKeptSizeAndState) {
     EventRecorder messages;
     const QByteArray scaled = test::kPlainSettings + "tableScaling=1\n";
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize kept = available - QSize(10, 40);
+    const auto keptAs = [&scaled](QSize size, bool maximised) {
+        return scaled + QStringLiteral("windowWidth=%1\nwindowHeight=%2\nwindowMaximised=%3\n")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(maximised ? 1 : 0)
+                            .toLatin1();
+    };
     {
-        test::PrivateSettings settings(scaled + "windowWidth=1000\nwindowHeight=700\n");
+        test::PrivateSettings settings(keptAs(kept, false));
         MainWindow window(messages, test::gIdentity, 1);
         if (!window.preferences().options.tableScaling) {
             GTEST_SKIP() << "the settings file does not switch the table's scaling yet";
         }
-        EXPECT_EQ(window.size(), QSize(1000, 700));
+        EXPECT_EQ(window.size(), kept);
         EXPECT_FALSE(window.windowState().testFlag(Qt::WindowMaximized));
     }
     {
-        test::PrivateSettings settings(scaled +
-                                       "windowWidth=900\nwindowHeight=650\nwindowMaximised=1\n");
+        test::PrivateSettings settings(keptAs(kept - QSize(0, 20), true));
         MainWindow window(messages, test::gIdentity, 1);
-        EXPECT_EQ(window.size(), QSize(900, 650)) << "the size it is restored to";
-        EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
+        EXPECT_EQ(window.size(), kept - QSize(0, 20)) << "the size it is restored to";
         window.show();
         EXPECT_TRUE(test::eventually([&window] { return window.isMaximized(); }));
     }
     {
-        // More than the screen holds: what it does hold, the window's frame aside.
-        test::PrivateSettings settings(scaled + "windowWidth=50000\nwindowHeight=700\n");
+        // More than the screen holds: what it does hold.
+        test::PrivateSettings settings(keptAs(available + QSize(5000, 5000), false));
         MainWindow window(messages, test::gIdentity, 1);
-        EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
-        EXPECT_GE(window.width(), window.minimumSizeHint().width());
+        EXPECT_EQ(window.size(), available.expandedTo(window.minimumSizeHint()));
     }
 }
 

@@ -409,7 +409,7 @@ QSize MainWindow::startSize() const {
     }
     QSize size(kept.width, kept.height);
     if (const QScreen* screen = this->screen()) {
-        size = size.boundedTo(screen->availableGeometry().size() - frameExtra_);
+        size = size.boundedTo(screen->availableGeometry().size() - frameExtra_.expandedTo({0, 0}));
     }
     return size.expandedTo(minimumSizeHint());
 }
