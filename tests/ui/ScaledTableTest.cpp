@@ -33,28 +33,6 @@
 namespace tarvel {
 namespace {
 
-// Where the original's table should lie on a canvas of that size: the largest uniform scale that
-// fits, centred.
-struct ExpectedFit {
-    ExpectedFit(QSize canvas, qreal ratio)
-        : scale(std::min(canvas.width() / 770.0, canvas.height() / 536.0)),
-          left((canvas.width() - 770 * scale) / 2),
-          top((canvas.height() - 536 * scale) / 2),
-          ratio(ratio) {}
-
-    QPointF onWidget(QPointF table) const {
-        return {left + table.x() * scale, top + table.y() * scale};
-    }
-    QPointF onSurface(QPointF table) const { return onWidget(table) * ratio; }
-    // Device pixels per pixel of the original's table.
-    double pixels() const { return scale * ratio; }
-
-    double scale;
-    double left;
-    double top;
-    qreal ratio;
-};
-
 QPointF centreOf(std::int32_t place) {
     const Point centre = placeCentre(place);
     return {double(centre.x), double(centre.y)};
@@ -95,7 +73,7 @@ protected:
     TableCanvas& canvas() const { return window->canvas(); }
     const QImage& surface() const { return canvas().surface(); }
     qreal ratio() const { return canvas().devicePixelRatioF(); }
-    ExpectedFit fit() const { return ExpectedFit(canvas().size(), ratio()); }
+    test::ExpectedFit fit() const { return test::ExpectedFit(canvas().size(), ratio()); }
 
     // The window resized so that the table has that much room, and the table drawn there.
     void giveTheTable(QSize room) {
@@ -107,14 +85,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The device pixels from `from` on, in steps of `step`, up to the first that is not the
-    // table's green.
     QPoint firstNotGreen(QPoint from, QPoint step) const {
-        QPoint at = from;
-        while (surface().rect().contains(at) && surface().pixelColor(at) == test::kGreen) {
-            at += step;
-        }
-        return at;
+        return test::firstNotGreen(surface(), from, step);
     }
 
     void layOut(const std::function<void(GameState&)>& lay) {
@@ -146,7 +118,7 @@ TEST_F(ScaledTableTest, TheTableGrowsWithTheWindowCentredOnTheGreen) {
     for (const QSize& room : kRooms) {
         SCOPED_TRACE(::testing::Message() << "room " << room.width() << "x" << room.height());
         giveTheTable(room);
-        const ExpectedFit f = fit();
+        const test::ExpectedFit f = fit();
         const QPoint deck = f.onSurface(centreOf(kDeckPlace)).toPoint();
         const QPoint outer1 = f.onSurface(originOf({Outer, 1}) + QPointF(35, 48)).toPoint();
         const QPoint outer2 = f.onSurface(originOf({Outer, 2}) + QPointF(35, 48)).toPoint();
@@ -199,7 +171,7 @@ TEST_F(ScaledTableTest, TheCaptionAndTheCountersGrowWithTheTable) {
     for (const QSize& room : kRooms) {
         SCOPED_TRACE(::testing::Message() << "room " << room.width() << "x" << room.height());
         giveTheTable(room);
-        const ExpectedFit f = fit();
+        const test::ExpectedFit f = fit();
         for (const auto& [control, area] : {std::pair{caption, QRectF(25, 225, 68, 22)},
                                             std::pair{box, QRectF(584, 120, 185, 177)}}) {
             SCOPED_TRACE(control->objectName().toStdString());
@@ -230,7 +202,7 @@ TEST_F(ScaledTableTest, APictureFillsItsFrameSharplyAtEveryScale) {
         giveTheTable(room);
         clickTable(centreOf(placeOf({Inner, 2})));
         ASSERT_EQ(window->controller().state().selection, (PileRef{Inner, 2}));
-        const ExpectedFit f = fit();
+        const test::ExpectedFit f = fit();
         const QPoint middle = f.onSurface(centreOf(placeOf({Inner, 2}))).toPoint();
         // From the picture's middle out to the frame, each way.
         const auto toYellow = [&](QPoint step) {
@@ -336,7 +308,7 @@ TEST_F(ScaledTableTest, TheKeyboardsRingGrowsWithTheTable) {
         }
         ASSERT_EQ(window->controller().state().selection, (PileRef{Row, 1}));
         ASSERT_EQ(window->keyboardCursor().place(), placeOf({Row, 1}));
-        const ExpectedFit f = fit();
+        const test::ExpectedFit f = fit();
         const QRect ring = TableCanvas::cursorRing(originOf({Row, 1}).toPoint());
         const QRectF outer(f.onSurface(ring.topLeft()),
                            f.onSurface(ring.bottomRight() + QPoint(1, 1)));
@@ -379,7 +351,7 @@ TEST_F(ScaledTableTest, ThePlacesOfAssistiveTechnologyLieWhereTheyAreDrawn) {
     for (const QSize& room : {QSize(1540, 600), QSize(999, 701), QSize(385, 268)}) {
         SCOPED_TRACE(::testing::Message() << "room " << room.width() << "x" << room.height());
         giveTheTable(room);
-        const ExpectedFit f = fit();
+        const test::ExpectedFit f = fit();
         for (int place = 0; place < kPlaceCount; ++place) {
             SCOPED_TRACE(place);
             QAccessibleInterface* child = table->child(place);
