@@ -22,11 +22,16 @@ namespace {
 
 constexpr int kFrameWidth = 2;
 
-// The four bands of a frame round the picture at `origin`: top, bottom, left and right.
-std::array<QRect, 4> frameBands(QPoint origin) {
-    const QRect outer(
+// A frame round the picture at `origin`, its bands included.
+QRect frameOutline(QPoint origin) {
+    return QRect(
         origin - QPoint(kFrameWidth, kFrameWidth),
         QSize(CardImages::kWidth + 2 * kFrameWidth, CardImages::kHeight + 2 * kFrameWidth));
+}
+
+// The four bands of a frame round the picture at `origin`: top, bottom, left and right.
+std::array<QRect, 4> frameBands(QPoint origin) {
+    const QRect outer = frameOutline(origin);
     return {QRect(outer.topLeft(), QSize(outer.width(), kFrameWidth)),
             QRect(outer.left(), outer.bottom() - kFrameWidth + 1, outer.width(), kFrameWidth),
             QRect(outer.topLeft(), QSize(kFrameWidth, outer.height())),
@@ -41,7 +46,7 @@ QRect filledPixels(const QRectF& area) {
 }
 
 int scaledSize(int size, double scale) {
-    return std::max(1, static_cast<int>(std::lround(size * scale)));
+    return std::max(1, qRound(size * scale));
 }
 
 }  // namespace
@@ -202,9 +207,7 @@ void TableCanvas::drawFrame(QPoint origin, const QColor& colour) {
     for (const QRect& band : frameBands(origin)) {
         painter.fillRect(band, colour);
     }
-    requestUpdate(
-        QRect(origin - QPoint(kFrameWidth, kFrameWidth),
-              QSize(CardImages::kWidth + 2 * kFrameWidth, CardImages::kHeight + 2 * kFrameWidth)));
+    requestUpdate(frameOutline(origin));
 }
 
 // A repaint of the whole surface from within a paint event shows with that paint: asking
