@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ui/art/PictureNumbers.h"
@@ -303,6 +304,22 @@ TEST(CardImagesCache, KeepsTheRenderingsOfTheLastFourSizes) {
     images.pixmap(kEmptyDeckImage, sizes[4]);
     images.pixmap(-3, sizes[4]);
     EXPECT_EQ(images.cachedCount(), 5U);
+}
+
+// A table at a new scale asks for all its pictures at once: each is rendered once, what it
+// renders is what a picture at that size is, and nothing is rendered again for the drawing.
+TEST(CardImagesCache, RendersATablesPicturesAtOnce) {
+    CardImages images;
+    const QSize cell(102, 137);
+    const QSize wider(103, 137);
+    images.renderAtSizes({{0, cell}, {52, cell}, {52, wider}, {0, cell}, {500, cell}, {53, cell}});
+    EXPECT_EQ(images.cachedCount(), 4U) << "the marker for 500 is 53's";
+    for (const auto& [picture, size] :
+         std::vector<std::pair<int, QSize>>{{0, cell}, {52, wider}, {53, cell}}) {
+        EXPECT_EQ(images.pixmap(picture, size).toImage(), CardImages::renderImage(picture, size))
+            << picture;
+    }
+    EXPECT_EQ(images.cachedCount(), 4U);
 }
 
 TEST(CardImagesRender, FractionalRatioCoversTheWholeCard) {

@@ -127,6 +127,25 @@ QPixmap CardImages::pixmap(std::int32_t picture, QSize pixels) {
     return found->second;
 }
 
+void CardImages::renderAtSizes(const std::vector<std::pair<std::int32_t, QSize>>& wanted) {
+    std::vector<std::pair<SizedKey, std::future<QImage>>> rendering;
+    for (const auto& [number, pixels] : wanted) {
+        keepSize(pixels);
+        const std::int32_t picture = drawable(number);
+        const SizedKey key(picture, pixels.width(), pixels.height());
+        const bool queued = std::any_of(rendering.begin(), rendering.end(),
+                                        [&key](const auto& item) { return item.first == key; });
+        if (sized_.count(key) == 0 && !queued) {
+            rendering.emplace_back(key, std::async(std::launch::async, [picture, pixels] {
+                                       return renderImage(picture, pixels);
+                                   }));
+        }
+    }
+    for (auto& [key, image] : rendering) {
+        sized_.emplace(key, QPixmap::fromImage(image.get()));
+    }
+}
+
 void CardImages::keepSize(QSize pixels) {
     const auto kept = std::find(keptSizes_.begin(), keptSizes_.end(), pixels);
     if (kept != keptSizes_.end()) {

@@ -41,6 +41,9 @@ public:
     // of its own, whose places are whole device pixels of their own size. The renderings of the
     // last few sizes asked for are kept: the places at one scale differ by a pixel at most.
     QPixmap pixmap(std::int32_t picture, QSize pixels);
+    // Renders those of these pictures at these sizes that are not kept yet, all at once on worker
+    // threads: a table at a new scale has them at hand sooner than one by one.
+    void renderAtSizes(const std::vector<std::pair<std::int32_t, QSize>>& wanted);
 
     // Starts rendering these pictures on a worker thread, so that the first paint finds them
     // ready while the window is still being built; the next pixmap() or draw() collects them,

@@ -222,8 +222,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createSettingsDialog() {
     settingsDialog_ = new SettingsDialog(
-        preferences_, cardImages_, identity_, disguise_, [this] { applyPreferences(); },
-        this);
+        preferences_, cardImages_, identity_, disguise_, [this] { applyPreferences(); }, this);
     disguise_.followEvents();
 }
 
@@ -481,9 +480,11 @@ void MainWindow::applicationStateChanged(Qt::ApplicationState state) {
 void MainWindow::paintTable(const GameState& state) {
     std::vector<PlacedPicture> pictures = pilePictures(state);
     pictures.insert(pictures.end() - 1, deckPicture(state, preferences_.skin));
+    std::vector<std::pair<int, QPoint>> drawn;
     for (const PlacedPicture& placed : pictures) {
-        canvas_->drawPicture(cardImages_, placed.picture, toQPoint(placed.origin));
+        drawn.emplace_back(placed.picture, toQPoint(placed.origin));
     }
+    canvas_->drawPictures(cardImages_, drawn);
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
         counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
     }

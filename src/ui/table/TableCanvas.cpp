@@ -171,11 +171,25 @@ bool TableCanvas::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TableCanvas::drawPictures(CardImages& images,
+                               const std::vector<std::pair<int, QPoint>>& pictures) {
+    ensureSurface();
+    if (scaled_) {
+        std::vector<std::pair<std::int32_t, QSize>> wanted;
+        for (const auto& [picture, origin] : pictures) {
+            wanted.emplace_back(picture, scaledPictureCell(origin).size());
+        }
+        images.renderAtSizes(wanted);
+    }
+    for (const auto& [picture, origin] : pictures) {
+        drawPicture(images, picture, origin);
+    }
+}
+
 // The original's table keeps its pictures as they always were drawn. A scaled one renders each
 // for its cell, whose size in device pixels may differ by one from place to place: a frame then
 // meets its picture at any scale.
 void TableCanvas::drawPicture(CardImages& images, int picture, QPoint origin) {
-    ensureSurface();
     if (scaled_) {
         const QRect cell = scaledPictureCell(origin);
         // The surface's pixels as they are, for a picture copied in pixel for pixel.

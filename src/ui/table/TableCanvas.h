@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "control/TableLayout.h"
@@ -45,8 +46,8 @@ public:
     QRect onWidget(const QRect& table) const;
 
     // Both draw in the original's pixels of the table, at the resolution of the screen the
-    // window is on.
-    void drawPicture(CardImages& images, int picture, QPoint origin);
+    // window is on. The pictures are drawn in their order, each at the origin beside it.
+    void drawPictures(CardImages& images, const std::vector<std::pair<int, QPoint>>& pictures);
     // A border two pixels wide directly around the 71 x 96 picture at `origin`.
     void drawFrame(QPoint origin, const QColor& colour);
 
@@ -111,6 +112,7 @@ private:
     // From the table's pixels to the widget's logical ones, and on to the surface's own.
     QTransform tableTransform() const;
     QTransform surfaceTransform() const;
+    void drawPicture(CardImages& images, int picture, QPoint origin);
     // The surface's pixels of a picture on a scaled table: what a frame's bands leave inside.
     QRect scaledPictureCell(QPoint origin) const;
     static void drawCursorRing(QPainter& painter, const QRect& ring);
