@@ -73,13 +73,14 @@ void BM_DeckClickAndUndo(benchmark::State& state) {
 }
 BENCHMARK(BM_DeckClickAndUndo)->Unit(benchmark::kMicrosecond);
 
-// The table growing with the window while it lives, the window the original's again after.
-class GrowingTable {
+// The table growing with the window, or not, while it lives; the window the original's again
+// after.
+class TableScaling {
 public:
-    GrowingTable() { setScaling(true); }
-    ~GrowingTable() { setScaling(false); }
-    GrowingTable(const GrowingTable&) = delete;
-    GrowingTable& operator=(const GrowingTable&) = delete;
+    explicit TableScaling(bool on) { setScaling(on); }
+    ~TableScaling() { setScaling(false); }
+    TableScaling(const TableScaling&) = delete;
+    TableScaling& operator=(const TableScaling&) = delete;
 
     // The window resized so that the table's room is that size, and drawn there.
     static void giveTheTable(QSize room) {
@@ -101,10 +102,10 @@ private:
 // the counters, and the widget painted. The argument is the screen's pixels for each of the
 // original's, in tenths, whatever the screen's own ratio.
 void BM_ScaledRepaint(benchmark::State& state) {
-    const GrowingTable growing;
+    const TableScaling scaling(true);
     const double pixels = static_cast<double>(state.range(0)) / 10;
     const double scale = pixels / gGame->window.canvas().devicePixelRatioF();
-    GrowingTable::giveTheTable((QSizeF(770, 536) * scale).toSize());
+    TableScaling::giveTheTable((QSizeF(770, 536) * scale).toSize());
     for (auto _ : state) {
         gGame->window.controller().paintTable();
         gGame->window.canvas().repaint();
@@ -113,30 +114,34 @@ void BM_ScaledRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ScaledRepaint)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
 
-// A drag of the window's right edge by 200 pixels in steps of 10, and back in the next run:
-// each step a new scale, its pictures rendered for it, the controls laid out and the table
-// repainted. The argument is the table's scale where the drag starts, in tenths; "per_resize" is
-// the time of one step.
+// A drag of the window's right edge by 200 pixels in steps of 10, and back in the next run,
+// each step with its repaint. The first argument is the table's scale where the drag starts, in
+// tenths; the second whether the table grows with the window: then each step is a new scale, its
+// pictures rendered for it and the controls laid out anew; without, the same window sizes show
+// what any resize of them costs. "per_resize" is the time of one step.
 void BM_DragTheWindowEdge(benchmark::State& state) {
-    const GrowingTable growing;
+    const TableScaling scaling(state.range(1) != 0);
     constexpr int kSteps = 20;
     constexpr int kStep = 10;
     const double scale = static_cast<double>(state.range(0)) / 10;
     // Tall enough that the width decides the scale all the way.
     const QSize start = (QSizeF(770, 800) * scale).toSize();
-    GrowingTable::giveTheTable(start);
+    TableScaling::giveTheTable(start);
     int direction = 1;
     for (auto _ : state) {
         for (int step = 1; step <= kSteps; ++step) {
             const int grown = direction > 0 ? step : kSteps - step;
-            GrowingTable::giveTheTable(start + QSize(grown * kStep, 0));
+            TableScaling::giveTheTable(start + QSize(grown * kStep, 0));
         }
         direction = -direction;
     }
     state.counters["per_resize"] = benchmark::Counter(
         kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DragTheWindowEdge)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DragTheWindowEdge)
+    ->ArgsProduct({{10, 20}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Showing the dialog and drawing it, as the settings command does before the player sees it.
 void openAndClose(SettingsDialog& dialog) {
