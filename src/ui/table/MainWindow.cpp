@@ -222,7 +222,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createSettingsDialog() {
     settingsDialog_ = new SettingsDialog(
-        preferences_, cardImages_, identity_, disguise_, [this] { applyPreferences(); }, this);
+        preferences_, cardImages_, identity_, disguise_, [this] { applyPreferences(); },
+        this);
     disguise_.followEvents();
 }
 

@@ -53,7 +53,8 @@ public:
     // game again once it is back.
     TaskbarDisguise& disguise() { return disguise_; }
     const Preferences& preferences() const { return preferences_; }
-    // What the settings dialog changes; its options take effect with applyOptions().
+    // The preferences to change in place, as the settings dialog does: the game's options take
+    // effect with applyOptions().
     Preferences& preferences() { return preferences_; }
     // The game's options as the preferences hold them (at start and after the dialog's OK).
     void applyOptions();
