@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the card pictures cost: the first paint, the whole set, and a table paint from the cache.
+// What the card pictures cost: the first paint, the whole set, a table paint from the cache, and
+// a new table's pictures rendered for the cells of a new scale.
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "ui/art/CardImages.h"
 #include "ui/art/Colours.h"
@@ -78,6 +81,38 @@ void BM_TablePaintFromCache(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TablePaintFromCache)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The 13 distinct pictures of a new table rendered for the cells of a scale (the empty-pile
+// marker at its four cell sizes): one after another, or all at once on worker threads as a
+// scaled table asks for them. The first argument is the screen's pixels for each of the
+// original's; the second 1 for all at once.
+void BM_NewScalePictures(benchmark::State& state) {
+    const double pixels = static_cast<double>(state.range(0));
+    const QSize cell(qRound(CardImages::kWidth * pixels), qRound(CardImages::kHeight * pixels));
+    std::vector<std::pair<std::int32_t, QSize>> wanted;
+    for (const std::int32_t picture : kFirstPaint) {
+        wanted.emplace_back(picture, cell);
+    }
+    for (const QSize wider : {QSize(1, 0), QSize(0, 1), QSize(1, 1)}) {
+        wanted.emplace_back(tarvel::kEmptyPileImage, cell + wider);
+    }
+    for (auto _ : state) {
+        CardImages images;
+        if (state.range(1) != 0) {
+            images.renderAtSizes(wanted);
+        } else {
+            for (const auto& [picture, size] : wanted) {
+                images.pixmap(picture, size);
+            }
+        }
+        benchmark::DoNotOptimize(images.cachedCount());
+    }
+    state.counters["pictures"] = static_cast<double>(wanted.size());
+}
+BENCHMARK(BM_NewScalePictures)
+    ->ArgsProduct({{1, 2, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the player waits for in the real window, on the offscreen platform: one click (the
-// release handled by the table controller and the table repainted), and opening the settings
-// dialog the first time and again.
+// release handled by the table controller and the table repainted), opening the settings
+// dialog the first time and again, and the table that grows with the window: its repaint at a
+// scale, and a drag of the window's edge.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QSizeF>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -70,6 +72,76 @@ void BM_DeckClickAndUndo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeckClickAndUndo)->Unit(benchmark::kMicrosecond);
+
+// The table growing with the window, or not, while it lives; the window the original's again
+// after.
+class TableScaling {
+public:
+    explicit TableScaling(bool on) { setScaling(on); }
+    ~TableScaling() { setScaling(false); }
+    TableScaling(const TableScaling&) = delete;
+    TableScaling& operator=(const TableScaling&) = delete;
+
+    // The window resized so that the table's room is that size, and drawn there.
+    static void giveTheTable(QSize room) {
+        MainWindow& window = gGame->window;
+        window.resize(window.size() + room - window.canvas().size());
+        QCoreApplication::processEvents();
+        window.canvas().repaint();
+    }
+
+private:
+    static void setScaling(bool on) {
+        gGame->window.preferences().options.tableScaling = on;
+        gGame->window.applyOptions();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The whole table repainted at a scale: its pictures already rendered for it, drawn again with
+// the counters, and the widget painted. The argument is the screen's pixels for each of the
+// original's, in tenths, whatever the screen's own ratio.
+void BM_ScaledRepaint(benchmark::State& state) {
+    const TableScaling scaling(true);
+    const double pixels = static_cast<double>(state.range(0)) / 10;
+    const double scale = pixels / gGame->window.canvas().devicePixelRatioF();
+    TableScaling::giveTheTable((QSizeF(770, 536) * scale).toSize());
+    for (auto _ : state) {
+        gGame->window.controller().paintTable();
+        gGame->window.canvas().repaint();
+    }
+    state.counters["ratio"] = gGame->window.canvas().devicePixelRatioF();
+}
+BENCHMARK(BM_ScaledRepaint)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// A drag of the window's right edge by 200 pixels in steps of 10, and back in the next run,
+// each step with its repaint. The first argument is the table's scale where the drag starts, in
+// tenths; the second whether the table grows with the window: then each step is a new scale, its
+// pictures rendered for it and the controls laid out anew; without, the same window sizes show
+// what any resize of them costs. "per_resize" is the time of one step.
+void BM_DragTheWindowEdge(benchmark::State& state) {
+    const TableScaling scaling(state.range(1) != 0);
+    constexpr int kSteps = 20;
+    constexpr int kStep = 10;
+    const double scale = static_cast<double>(state.range(0)) / 10;
+    // Tall enough that the width decides the scale all the way.
+    const QSize start = (QSizeF(770, 800) * scale).toSize();
+    TableScaling::giveTheTable(start);
+    int direction = 1;
+    for (auto _ : state) {
+        for (int step = 1; step <= kSteps; ++step) {
+            const int grown = direction > 0 ? step : kSteps - step;
+            TableScaling::giveTheTable(start + QSize(grown * kStep, 0));
+        }
+        direction = -direction;
+    }
+    state.counters["per_resize"] = benchmark::Counter(
+        kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DragTheWindowEdge)
+    ->ArgsProduct({{10, 20}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Showing the dialog and drawing it, as the settings command does before the player sees it.
 void openAndClose(SettingsDialog& dialog) {

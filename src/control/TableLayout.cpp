@@ -2,6 +2,9 @@
 // Pile positions and hit testing.
 #include "control/TableLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarvel {
 
 std::optional<Point> pileOrigin(PileRef pile) {
@@ -43,6 +46,17 @@ bool insidePicture(Point origin, std::int32_t x, std::int32_t y) {
 
 bool inDeck(std::int32_t x, std::int32_t y) {
     return insidePicture(kDeckOrigin, x, y);
+}
+
+TableFit fitTable(double width, double height) {
+    const double scale =
+        std::max(std::min(width / kTableWidth, height / kTableHeight), kMinimumTableScale);
+    return {scale, (width - kTableWidth * scale) / 2, (height - kTableHeight * scale) / 2};
+}
+
+Point tablePoint(const TableFit& fit, double x, double y) {
+    return {static_cast<std::int32_t>(std::lround((x - fit.left) / fit.scale)),
+            static_cast<std::int32_t>(std::lround((y - fit.top) / fit.scale))};
 }
 
 PileRef hitTest(std::int32_t x, std::int32_t y) {

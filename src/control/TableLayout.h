@@ -22,6 +22,32 @@ struct Point {
 
 inline constexpr Point kDeckOrigin{24, 10};
 
+// The whole layout: the counters panel ends at x = 769, the lowest frame at y = 535.
+inline constexpr std::int32_t kTableWidth = 770;
+inline constexpr std::int32_t kTableHeight = 536;
+
+// The table grown or shrunk uniformly to fill an area: a point (x, y) of the table lies at
+// (left + x * scale, top + y * scale) of the area. The default is the table as it is, at the
+// area's top left.
+struct TableFit {
+    double scale = 1.0;
+    double left = 0.0;
+    double top = 0.0;
+
+    friend bool operator==(const TableFit&, const TableFit&) = default;
+};
+
+// The smallest scale the table is drawn at: its cards still show their indices.
+inline constexpr double kMinimumTableScale = 0.5;
+
+// The largest table that fits an area of that size, centred in it, never below the smallest
+// scale.
+TableFit fitTable(double width, double height);
+
+// The table's pixel nearest to a point of the area, in the coordinates the table's hit tests
+// take; at the default fit the point itself, rounded.
+Point tablePoint(const TableFit& fit, double x, double y);
+
 struct HitRow {
     Point origin;
     PileRef pile;

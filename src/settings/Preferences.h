@@ -17,12 +17,23 @@ struct GameOptions {
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
 
+// The main window as it was left while the table grew with it: the size of its inside (the frame
+// left out) and whether it was maximised. No size (0) until one is kept.
+struct WindowPlacement {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool maximised = false;
+
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
 struct Preferences {
     std::int32_t skin = -1;  // the card back, 1..25; -1 until the settings are loaded
     bool disguiseEnabled = false;
     std::int32_t disguiseProgram = 0;  // a row of the disguise programs; -1 the game itself
     std::string disguiseCaption;
     GameOptions options;
+    WindowPlacement window;
 };
 
 // What a first run stores: back 12, the disguise off, and the program it offers, the last row

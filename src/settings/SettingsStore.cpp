@@ -28,6 +28,9 @@ constexpr const char* kSkin = "skin";
 constexpr const char* kSecurity = "security";
 constexpr const char* kApplication = "application";
 constexpr const char* kCaption = "caption";
+constexpr const char* kWindowWidth = "windowWidth";
+constexpr const char* kWindowHeight = "windowHeight";
+constexpr const char* kWindowMaximised = "windowMaximised";
 
 // The game's options: each a number with one value for on and one for off, the latter its
 // default. Other tools may read them by these names.
@@ -98,6 +101,23 @@ std::vector<SettingsValue> valuesToSave(const SettingsKey& key, std::int32_t ski
     return values;
 }
 
+// A value that is missing or damaged leaves the default: at worst the window opens at its usual
+// size.
+std::int32_t integerOr(const SettingsKeyReader& key, const char* name, std::int32_t fallback) {
+    try {
+        return key.integer(name);
+    } catch (const RegistryError&) {
+        return fallback;
+    }
+}
+
+WindowPlacement readWindowPlacement(const SettingsKeyReader& key) {
+    const WindowPlacement defaults;
+    return {integerOr(key, kWindowWidth, defaults.width),
+            integerOr(key, kWindowHeight, defaults.height),
+            integerOr(key, kWindowMaximised, defaults.maximised ? 1 : 0) != 0};
+}
+
 }  // namespace
 
 void loadSettings(Preferences& preferences, MessageSink& messages) {
@@ -128,6 +148,7 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
         preferences.disguiseProgram = key.integer(kApplication);
         preferences.disguiseCaption = key.text(kCaption);
         preferences.options = readOptions(key, messages);
+        preferences.window = readWindowPlacement(key);
         return;
     }
 
@@ -141,6 +162,7 @@ void loadSettings(Preferences& preferences, MessageSink& messages) {
     preferences.disguiseEnabled = false;
     preferences.options = {};
     preferences.disguiseCaption = kOfferedCaption;
+    preferences.window = WindowPlacement();
     currentKey.write({{kSkin, preferences.skin},
                       {kApplication, preferences.disguiseProgram},
                       {kSecurity, preferences.disguiseEnabled ? 1 : 0},
@@ -166,6 +188,16 @@ void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnab
     preferences.disguiseProgram = disguiseProgram;
     preferences.disguiseCaption = caption;
     preferences.options = options;
+}
+
+void saveWindowPlacement(const WindowPlacement& placement) {
+    const SettingsKey key(kSettingsOrganisation, kSettingsApplication);
+    if (!key.exists()) {
+        return;
+    }
+    key.write({{kWindowWidth, placement.width},
+               {kWindowHeight, placement.height},
+               {kWindowMaximised, placement.maximised ? 1 : 0}});
 }
 
 }  // namespace tarvel

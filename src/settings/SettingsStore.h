@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings store: the card back and the taskbar disguise options kept between runs.
+// The settings store: the card back, the taskbar disguise options and the window's placement
+// kept between runs.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,8 @@ inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 // options ("tableScaling" 0 or 1, "undoSteps" 1 for one step or 0 for no limit, "resumeGame" 0
 // or 1). Shows the migration and first-run messages through `messages`. Throws RegistryError
 // for the four values; a missing option takes its default, a damaged one shows the text of its
-// RegistryError and takes its default.
+// RegistryError and takes its default. The window's placement is read beside them; a value of
+// it that is missing or damaged takes its default without a word.
 void loadSettings(Preferences& preferences, MessageSink& messages);
 
 // The settings dialog's OK: stores the values into their fields in the order skin, security,
@@ -47,5 +49,10 @@ void loadSettings(Preferences& preferences, MessageSink& messages);
 void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnabled,
                   std::int32_t disguiseProgram, const std::string& caption,
                   const GameOptions& options);
+
+// The window's placement as the game ends, into the key the start read. A key that is gone is
+// not made again for it alone: the next start would find it without the four values. A failed
+// write throws RegistryError.
+void saveWindowPlacement(const WindowPlacement& placement);
 
 }  // namespace tarvel

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pile positions, frame keys and the strict hit-test rectangles.
+// Pile positions, frame keys, the strict hit-test rectangles, and the table fitted to an area.
 #include <gtest/gtest.h>
 
 #include "control/TableLayout.h"
@@ -92,6 +92,49 @@ TEST(PileOrigin, PlacesEveryPileOfTheTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pile.group << " " << c.pile.pile);
         EXPECT_EQ(pileOrigin(c.pile), c.origin);
+    }
+}
+
+TEST(FitTable, TheLargestUniformScaleThatFitsCentredInTheArea) {
+    const struct {
+        double width;
+        double height;
+        TableFit fit;
+    } cases[] = {
+        {770, 536, {1.0, 0, 0}},         // the table as it is
+        {1925, 1340, {2.5, 0, 0}},       // two and a half times
+        {1540, 536, {1.0, 385, 0}},      // wider: green left and right
+        {770, 1072, {1.0, 0, 268}},      // taller: green above and below
+        {1155, 1000, {1.5, 0, 98}},      // the width decides
+        {385, 268, {0.5, 0, 0}},         // the smallest scale
+        {100, 100, {0.5, -142.5, -84}},  // an area below it: the table is cut, still centred
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(fitTable(c.width, c.height), c.fit);
+    }
+}
+
+// A point of the area goes back to the table's pixel under it, the way a click reaches the hit
+// tests; the table as it is takes the point rounded, as the window always did.
+TEST(FitTable, APointGoesBackToTheTablePixelUnderIt) {
+    const struct {
+        TableFit fit;
+        double x;
+        double y;
+        Point table;
+    } cases[] = {
+        {{}, 350, 280, {350, 280}},
+        {{}, 314.5, 232.49, {315, 232}},
+        {{2.5, 0, 0}, 2.5 * 315, 2.5 * 233, {315, 233}},
+        {{2.5, 0, 0}, 2.5 * 314 + 1.2, 2.5 * 232 + 1.3, {314, 233}},
+        {{1.0, 385, 0}, 385 + 25, 127, {25, 127}},
+        {{1.5, 0, 98}, 1.5 * 403, 98 + 1.5 * 401, {403, 401}},
+        {{1.5, 0, 98}, 10, 20, {7, -52}},  // in the green above the table
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " at scale " << c.fit.scale);
+        EXPECT_EQ(tablePoint(c.fit, c.x, c.y), c.table);
     }
 }
 

@@ -952,6 +952,112 @@ TEST_F(SettingsStoreTest, SaveOverADamagedFileInAReadOnlyFolderFails) {
     EXPECT_EQ(contents(kCurrentKey), before);
 }
 
+// ---- The window's placement, read beside the four values and stored as the game ends ----
+
+struct PlacementCase {
+    const char* name;
+    std::optional<std::string_view> after;  // what follows the four values; none: no key at all
+    WindowPlacement placement;
+};
+
+// A damaged value takes its default and leaves the others as they are.
+const std::vector<PlacementCase> kPlacementCases = {
+    {"NoKeyAtAll", std::nullopt, {}},
+    {"NoneKept", "", {}},
+    {"Kept", "windowWidth=1280\nwindowHeight=1000\nwindowMaximised=1\n", {1280, 1000, true}},
+    {"MaximisedAs5", "windowWidth=900\nwindowHeight=700\nwindowMaximised=5\n", {900, 700, true}},
+    {"OnlyTheState", "windowMaximised=1\n", {0, 0, true}},
+    {"WidthAsText", "windowWidth=wide\nwindowHeight=700\nwindowMaximised=0\n", {0, 700, false}},
+    {"HeightBeyond32Bits", "windowWidth=900\nwindowHeight=4294967296\n", {900, 0, false}},
+    {"MaximisedAsWord",
+     "windowWidth=900\nwindowHeight=700\nwindowMaximised=true\n",
+     {900, 700, false}},
+    {"WidthAsAList", "windowWidth=1, 2\nwindowHeight=700\n", {0, 700, false}},
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlacementLoadTest : public SettingsStoreTest,
+                          public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PlacementLoadTest, ReadsThePlacementAndTakesTheDefaultForADamagedValue) {
+    const PlacementCase& c = GetParam();
+    if (c.after) {
+        put(kCurrentKey, std::string(kCurrent) + std::string(*c.after));
+    }
+    const std::optional<QByteArray> before = contents(kCurrentKey);
+    Preferences state = staleState();
+    state.window = {5, 6, true};
+    EventRecorder messages;
+    ASSERT_EQ(loadError(state, messages), "");
+    EXPECT_EQ(state.window, c.placement);
+    if (before) {
+        expectState(state, kCurrentValues);
+        EXPECT_TRUE(messages.messages().empty());
+        EXPECT_EQ(contents(kCurrentKey), before) << "reading wrote to the key";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlacementLoadTest, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string placementSaveError(const WindowPlacement& placement) {
+    try {
+        saveWindowPlacement(placement);
+    } catch (const RegistryError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST_F(SettingsStoreTest, TheSavedPlacementIsThreeIntegersBesideTheFourValues) {
+    put(kCurrentKey, kCurrent);
+    ASSERT_EQ(placementSaveError({1280, 1000, true}), "");
+    EXPECT_EQ(plainValues(kCurrentKey), (std::map<std::string, std::string>{
+                                            {"skin", "3"},
+                                            {"security", "1"},
+                                            {"application", "4"},
+                                            {"caption", "Отчёт за квартал"},
+                                            {"windowWidth", "1280"},
+                                            {"windowHeight", "1000"},
+                                            {"windowMaximised", "1"},
+                                        }));
+    ASSERT_EQ(placementSaveError({900, 700, false}), "");
+    EXPECT_EQ(plainValues(kCurrentKey)["windowMaximised"], "0");
+
+    startAfresh();
+    Preferences next = staleState();
+    EventRecorder messages;
+    ASSERT_EQ(loadError(next, messages), "");
+    expectState(next, kCurrentValues);
+    EXPECT_EQ(next.window, (WindowPlacement{900, 700, false}));
+}
+
+// A key removed while the game ran: made again with the placement alone, it would stop every
+// later start for want of its skin.
+TEST_F(SettingsStoreTest, AKeyThatIsGoneIsNotMadeForThePlacement) {
+    ASSERT_EQ(placementSaveError({1280, 1000, true}), "");
+    EXPECT_EQ(filesUnderHome(), QStringList());
+}
+
+TEST_F(SettingsStoreTest, APlacementWithoutRoomFailsAndKeepsTheKey) {
+    put(kCurrentKey, kCurrent);
+    const QByteArray before = *contents(kCurrentKey);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = 16;
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::string error = placementSaveError({1280, 1000, true});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(error, "Failed to set data for 'windowWidth'");
+    EXPECT_EQ(contents(kCurrentKey), before);
+}
+
 // ---- What the store touches on disk ----
 
 TEST_F(SettingsStoreTest, NothingButTheKeyFileIsWritten) {

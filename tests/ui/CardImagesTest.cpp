@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ui/art/PictureNumbers.h"
@@ -251,6 +252,74 @@ TEST(CardImagesCache, PrefetchedPicturesAreTheSameAsRenderedOnes) {
     // A picture that was not prefetched still renders on first use.
     images.pixmap(13, 2.0);
     EXPECT_EQ(images.cachedCount(), 5u);
+}
+
+// A picture for a place of a scaled table fills exactly the pixels asked for: at the sizes of a
+// ratio it is that ratio's rendering, and at any other the card reaches every edge with its
+// rounded corners green.
+TEST(CardImagesAtASize, FillsExactlyThePixelsAskedFor) {
+    CardImages images;
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QSize pixels(qRound(71 * ratio), qRound(96 * ratio));
+        QImage atRatio = rendered(37, ratio);
+        atRatio.setDevicePixelRatio(1.0);
+        EXPECT_EQ(images.pixmap(37, pixels).toImage().convertToFormat(QImage::Format_ARGB32),
+                  atRatio)
+            << "ratio " << ratio;
+    }
+    for (const QSize pixels : {QSize(102, 137), QSize(103, 138), QSize(178, 240)}) {
+        SCOPED_TRACE(::testing::Message() << pixels.width() << "x" << pixels.height());
+        const QImage image = images.pixmap(0, pixels).toImage();
+        ASSERT_EQ(image.size(), pixels);
+        const int right = pixels.width() - 1;
+        const int bottom = pixels.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            EXPECT_EQ(image.pixel(corner), kTableGreen) << corner.x() << "," << corner.y();
+        }
+        for (const QPoint edge :
+             {QPoint(pixels.width() / 2, 0), QPoint(0, pixels.height() / 2),
+              QPoint(right, pixels.height() / 2), QPoint(pixels.width() / 2, bottom)}) {
+            EXPECT_NE(image.pixel(edge), kTableGreen) << edge.x() << "," << edge.y();
+        }
+    }
+}
+
+// Renderings are kept for the four sizes last asked for: those that one scale's places can
+// have, however long a window is resized. A size asked for again is kept as the latest.
+TEST(CardImagesCache, KeepsTheRenderingsOfTheLastFourSizes) {
+    CardImages images;
+    const QSize sizes[] = {{100, 135}, {101, 135}, {100, 136}, {101, 136}, {120, 162}};
+    std::vector<qint64> keys;
+    for (const QSize& size : sizes) {
+        keys.push_back(images.pixmap(5, size).cacheKey());
+        EXPECT_EQ(images.pixmap(5, sizes[0]).cacheKey(), keys[0]) << "the first size is in use";
+        EXPECT_LE(images.cachedCount(), 4U);
+    }
+    EXPECT_EQ(images.cachedCount(), 4U);
+    EXPECT_EQ(images.pixmap(5, sizes[4]).cacheKey(), keys[4]);
+    EXPECT_EQ(images.pixmap(5, sizes[3]).cacheKey(), keys[3]);
+    EXPECT_NE(images.pixmap(5, sizes[1]).cacheKey(), keys[1]) << "the oldest went";
+    // Pictures outside the set share the marker's rendering.
+    images.pixmap(kEmptyDeckImage, sizes[4]);
+    images.pixmap(-3, sizes[4]);
+    EXPECT_EQ(images.cachedCount(), 5U);
+}
+
+// A table at a new scale asks for all its pictures at once: each is rendered once, what it
+// renders is what a picture at that size is, and nothing is rendered again for the drawing.
+TEST(CardImagesCache, RendersATablesPicturesAtOnce) {
+    CardImages images;
+    const QSize cell(102, 137);
+    const QSize wider(103, 137);
+    images.renderAtSizes({{0, cell}, {52, cell}, {52, wider}, {0, cell}, {500, cell}, {53, cell}});
+    EXPECT_EQ(images.cachedCount(), 4U) << "the marker for 500 is 53's";
+    for (const auto& [picture, size] :
+         std::vector<std::pair<int, QSize>>{{0, cell}, {52, wider}, {53, cell}}) {
+        EXPECT_EQ(images.pixmap(picture, size).toImage(), CardImages::renderImage(picture, size))
+            << picture;
+    }
+    EXPECT_EQ(images.cachedCount(), 4U);
 }
 
 TEST(CardImagesRender, FractionalRatioCoversTheWholeCard) {

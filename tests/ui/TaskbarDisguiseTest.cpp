@@ -27,8 +27,8 @@ struct DisguiseCase {
     const char* icon;  // nullptr: no icon of the game's own
 };
 
-const Preferences kDisguised{7, true, 10, "Мой отчёт", {}};
-const Preferences kUndisguised{12, false, 19, "Документ1 - Microsoft Word", {}};
+const Preferences kDisguised{7, true, 10, "Мой отчёт", {}, {}};
+const Preferences kUndisguised{12, false, 19, "Документ1 - Microsoft Word", {}, {}};
 
 void send(TaskbarDisguise& disguise, AppEvent event) {
     switch (event) {
@@ -88,16 +88,16 @@ const DisguiseCase kCases[] = {
     {"disguise_off_deactivated", kUndisguised, {Deactivate}, kGameTitle, "MAINICON"},
     {"disguise_off_minimised", kUndisguised, {Minimise}, kGameTitle, "MAINICON"},
     {"the_games_own_icon",
-     {1, true, -1, "Книга", {}},
+     {1, true, -1, "Книга", {}, {}},
      {Deactivate},
      QStringLiteral("Книга"),
      "MAINICON"},
     {"a_program_outside_the_table",
-     {1, true, 40, "Книга", {}},
+     {1, true, 40, "Книга", {}, {}},
      {Deactivate},
      QStringLiteral("Книга"),
      nullptr},
-    {"an_empty_caption", {1, true, 3, "", {}}, {Deactivate}, QString(), "DREAMWIEVER"},
+    {"an_empty_caption", {1, true, 3, "", {}, {}}, {Deactivate}, QString(), "DREAMWIEVER"},
     // While the settings dialog previews, the events leave the identity alone but the
     // minimising is noted: an activation after the preview leaves the disguise in place.
     {"preview_open", kDisguised, {PreviewOpens, Deactivate, Minimise}, kGameTitle, "MAINICON"},

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
+
 #include "ui/art/CardImages.h"
 #include "ui/help/HelpWindow.h"
 
@@ -81,6 +83,24 @@ bool showsPicture(const QImage& surface, int picture, QPoint origin) {
     const QImage shown =
         surface.copy(QRect(device, expected.size())).convertToFormat(QImage::Format_RGB32);
     return shown == expected;
+}
+
+ExpectedFit::ExpectedFit(QSize canvas, qreal ratio)
+    : scale(std::min(canvas.width() / 770.0, canvas.height() / 536.0)),
+      left((canvas.width() - 770 * scale) / 2),
+      top((canvas.height() - 536 * scale) / 2),
+      ratio(ratio) {}
+
+QPointF ExpectedFit::onWidget(QPointF table) const {
+    return {left + table.x() * scale, top + table.y() * scale};
+}
+
+QPoint firstNotGreen(const QImage& surface, QPoint from, QPoint step) {
+    QPoint at = from;
+    while (surface.rect().contains(at) && surface.pixelColor(at) == kGreen) {
+        at += step;
+    }
+    return at;
 }
 
 HelpWindow* existingHelpWindow() {

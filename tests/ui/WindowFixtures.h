@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the window tests: a private settings folder, a message recorder, pixel
-// helpers, the help window and a screen reader's reading of a text view.
+// helpers, where a scaled table lies, the help window and a screen reader's reading of a text
+// view.
 #pragma once
 
 #include <QAccessibleTextInterface>
@@ -80,6 +81,26 @@ bool eventually(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // Whether the surface shows exactly this picture at this place.
 bool showsPicture(const QImage& surface, int picture, QPoint origin);
+
+// Where the original's table should lie on a canvas of that size while it grows with the window:
+// the largest uniform scale that fits, centred.
+struct ExpectedFit {
+    ExpectedFit(QSize canvas, qreal ratio);
+
+    QPointF onWidget(QPointF table) const;
+    QPointF onSurface(QPointF table) const { return onWidget(table) * ratio; }
+    // Device pixels per pixel of the original's table.
+    double pixels() const { return scale * ratio; }
+
+    double scale;
+    double left;
+    double top;
+    qreal ratio;
+};
+
+// The surface's device pixels from `from` on, in steps of `step`, up to the first that is not the
+// table's green (or the first outside the surface).
+QPoint firstNotGreen(const QImage& surface, QPoint from, QPoint step);
 
 // The program's help window, or null while no help has been asked for.
 HelpWindow* existingHelpWindow();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a real X server with a window manager (run through under-x11.sh): what
-// only a real window system does, minimising, restoring and uncovering.
+// only a real window system does, minimising, restoring, uncovering and maximising.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "WindowFixtures.h"
@@ -76,6 +78,61 @@ TEST_F(OnX11Server, UncoveringTheWindowClearsALeftoverFrame) {
     EXPECT_EQ(pixel(onFrame), test::kRed) << "covering alone changes nothing";
     cover.hide();
     EXPECT_TRUE(test::eventually([&] { return pixel(onFrame) == test::kGreen; }));
+}
+
+// The window manager maximises the window and restores it: a table that grows with the window
+// fills the screen, then its old size again; switched off while maximised, the window is the
+// original's again.
+TEST_F(OnX11Server, AGrowingTableFollowsMaximisingAndRestoring) {
+    const QSize original = window->size();
+    window->preferences().options.tableScaling = true;
+    window->applyOptions();
+    QCoreApplication::processEvents();
+    const QRect available = window->screen()->availableGeometry();
+    const QSize normal = (available.size() - QSize(100, 100)).expandedTo(window->minimumSizeHint());
+    window->resize(normal);
+    ASSERT_TRUE(test::eventually([&] { return window->size() == normal; }));
+    TableCanvas& canvas = window->canvas();
+    // The deck's left edge and Outer 2's bottom edge, where the scale for the canvas puts them.
+    const auto tableFits = [&] {
+        const QImage& surface = canvas.surface();
+        const test::ExpectedFit fit(canvas.size(), surface.devicePixelRatio());
+        if (surface.size() != (QSizeF(canvas.size()) * fit.ratio).toSize()) {
+            return false;
+        }
+        const QPoint deck = fit.onSurface({59, 58}).toPoint();
+        const QPoint outer2 = fit.onSurface({349, 486}).toPoint();
+        const int left = test::firstNotGreen(surface, QPoint(0, deck.y()), {1, 0}).x();
+        const int bottom =
+            test::firstNotGreen(surface, QPoint(outer2.x(), surface.height() - 1), {0, -1}).y();
+        return std::abs(left - fit.onSurface({24, 0}).x()) <= 1 &&
+               std::abs(bottom + 1 - fit.onSurface({0, 534}).y()) <= 1;
+    };
+    EXPECT_TRUE(test::eventually(tableFits));
+
+    window->showMaximized();
+    ASSERT_TRUE(test::eventually(
+        [&] { return window->isMaximized() && window->width() > normal.width(); }));
+    EXPECT_GT(window->frameGeometry().width(), available.width() - 10) << "the screen's width";
+    EXPECT_TRUE(test::eventually(tableFits)) << "maximised";
+    EXPECT_EQ(window->normalGeometry().size(), normal) << "what is kept for the next start";
+
+    window->showNormal();
+    ASSERT_TRUE(
+        test::eventually([&] { return !window->isMaximized() && window->size() == normal; }));
+    EXPECT_TRUE(test::eventually(tableFits)) << "restored";
+
+    window->showMaximized();
+    ASSERT_TRUE(test::eventually([&] { return window->isMaximized(); }));
+    window->preferences().options.tableScaling = false;
+    window->applyOptions();
+    EXPECT_TRUE(
+        test::eventually([&] { return !window->isMaximized() && window->size() == original; }));
+    EXPECT_TRUE(test::eventually([&] {
+        return test::showsPicture(canvas.surface(),
+                                  topImageIndex(window->controller().state(), Outer, 2),
+                                  QPoint(pileOrigin({Outer, 2})->x, pileOrigin({Outer, 2})->y));
+    })) << "the original's table";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "ui/statistics/StatisticsDialog.h"
 #include "ui/desktop/AppIdentity.h"
 #include "ui/desktop/DisguiseProgram.h"
+#include "ui/desktop/MessageBoxes.h"
 #include "ui/desktop/X11Desktop.h"
 #include "ui/help/Help.h"
 #include "ui/settingsdialog/SettingsDialog.h"
@@ -43,8 +44,6 @@ namespace {
 
 const QString kWindowCaption = QStringLiteral("Пасьянс \"Тарвель\" (версия " TARVEL_VERSION ") ");
 const QSize kOuterSize(800, 600);
-// The whole layout: the counters panel ends at x = 769, the lowest frame at y = 535.
-const QSize kTableSize(770, 536);
 constexpr int kFlashIntervalMs = 100;
 constexpr int kIdentityWithoutActivationMs = 500;
 
@@ -219,8 +218,12 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
     place(frameMargins ? QSize(frameMargins->left() + frameMargins->right(),
                                frameMargins->top() + frameMargins->bottom())
                        : QSize());
+    if (canvas_->scaled() && preferences_.window.maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &MainWindow::applicationStateChanged);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::keepPlacement);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::leaving);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::leaving);
 }
@@ -251,11 +254,23 @@ void MainWindow::applyPreferences() {
 void MainWindow::applyOptions() {
     controller_.setUnlimitedUndo(preferences_.options.unlimitedUndo);
     redoAction_->setVisible(preferences_.options.unlimitedUndo);
+    applyTableScaling();
+}
+
+void MainWindow::applyTableScaling() {
+    const bool scaled = preferences_.options.tableScaling;
+    if (scaled == canvas_->scaled()) {
+        return;
+    }
+    canvas_->setScaled(scaled);
+    if (!scaled && isVisible()) {
+        showNormal();
+        resize(originalSize());
+    }
 }
 
 void MainWindow::buildTable() {
     canvas_ = new TableCanvas(this);
-    canvas_->setMinimumSize(kTableSize);
     setCentralWidget(canvas_);
     // The table takes the keyboard at start: the arrows, Space, Enter and Esc play on it.
     canvas_->setFocusPolicy(Qt::StrongFocus);
@@ -282,9 +297,9 @@ void MainWindow::buildTable() {
 
     storeCaption_ = new QLabel(QStringLiteral("СКЛАД"), canvas_);
     storeCaption_->setObjectName(QStringLiteral("storeCaption"));
-    storeCaption_->setGeometry(25, 225, 68, 22);
     storeCaption_->setAlignment(Qt::AlignCenter);
     storeCaption_->setFont(serifFont(19));
+    canvas_->placeOnTable(storeCaption_, QRect(25, 225, 68, 22));
     setTextColour(storeCaption_, kSilver);
     // The caption is a control of its own: a click on it is not a click on the table.
     storeCaption_->setAttribute(Qt::WA_NoMousePropagation);
@@ -293,8 +308,8 @@ void MainWindow::buildTable() {
 void MainWindow::buildCounters() {
     countersBox_ = new QGroupBox(QStringLiteral("Количество карт в \"кресте\""), canvas_);
     countersBox_->setObjectName(QStringLiteral("countersBox"));
-    countersBox_->setGeometry(584, 120, 185, 177);
     countersBox_->setFont(dialogFont());
+    canvas_->placeOnTable(countersBox_, QRect(584, 120, 185, 177));
     setTextColour(countersBox_, kSilver);
     // The counters are controls of their own: a click on them is not a click on the table.
     countersBox_->setAttribute(Qt::WA_NoMousePropagation);
@@ -302,18 +317,18 @@ void MainWindow::buildCounters() {
     for (const CounterPanel& layout : kCounterPanels) {
         auto* panel = new QFrame(countersBox_);
         panel->setObjectName(counterName("panel", layout.pile));
-        panel->setGeometry(QRect(layout.position, QSize(kPanelWidth, kPanelHeight)));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(kPanelBevel);
         setBackground(panel, panel->palette().color(QPalette::Button));
+        canvas_->placeOnTable(panel, QRect(layout.position, QSize(kPanelWidth, kPanelHeight)));
 
         const QString name = counterName("lbl", layout.pile);
         auto* label = new QLabel(name, panel);
         label->setObjectName(name);
-        label->setGeometry(layout.labelGeometry);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(serifFont(16));
         setTextColour(label, kBlue);
+        canvas_->placeOnTable(label, layout.labelGeometry);
         counterLabels_[static_cast<std::size_t>(
             crossCountIndex(layout.pile.group, layout.pile.pile))] = label;
     }
@@ -376,9 +391,12 @@ bool MainWindow::event(QEvent* event) {
         case QEvent::Resize:
         case QEvent::ActivationChange:
         case QEvent::WindowStateChange:
+            // A window that opens maximised keeps the placement it was given before.
             if (awaitingFrame_ && frameGeometry().size() != geometry().size()) {
                 awaitingFrame_ = false;
-                place(frameGeometry().size() - geometry().size());
+                if (!isMaximized()) {
+                    place(frameGeometry().size() - geometry().size());
+                }
             }
             break;
         default:
@@ -400,16 +418,46 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
-// An outer size of 800 x 600 with the frame and the menu, as far as the platform lets a
-// program set it, never smaller than the table needs; centred on the screen. Done before
-// the window is first shown, so that its first frame already has its size; where the frame
-// cannot be known then, it is taken into account once it is.
+// Centred on the screen. Done before the window is first shown, so that its first frame already
+// has its size; where the frame cannot be known then, it is taken into account once it is.
 void MainWindow::place(QSize frameExtra) {
-    resize((kOuterSize - frameExtra).expandedTo(minimumSizeHint()));
+    frameExtra_ = frameExtra;
+    resize(startSize());
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         const QSize outer = size() + frameExtra;
         move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+}
+
+// An outer size of 800 x 600 with the frame and the menu, never smaller than the table needs.
+QSize MainWindow::originalSize() const {
+    return (kOuterSize - frameExtra_).expandedTo(minimumSizeHint());
+}
+
+// A kept size that the screen no longer holds shrinks to what it does.
+QSize MainWindow::startSize() const {
+    const WindowPlacement& kept = preferences_.window;
+    if (!canvas_->scaled() || kept.width <= 0 || kept.height <= 0) {
+        return originalSize();
+    }
+    QSize size(kept.width, kept.height);
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() - frameExtra_.expandedTo({0, 0}));
+    }
+    return size.expandedTo(minimumSizeHint());
+}
+
+void MainWindow::keepPlacement() {
+    if (!canvas_->scaled()) {
+        return;
+    }
+    const QRect normal = normalGeometry();
+    preferences_.window = {normal.width(), normal.height(), isMaximized()};
+    try {
+        saveWindowPlacement(preferences_.window);
+    } catch (const RegistryError& error) {
+        showErrorBox(identity_, QString::fromUtf8(error.what()));
     }
 }
 
@@ -553,9 +601,11 @@ void MainWindow::applicationStateChanged(Qt::ApplicationState state) {
 void MainWindow::paintTable(const GameState& state) {
     std::vector<PlacedPicture> pictures = pilePictures(state);
     pictures.insert(pictures.end() - 1, deckPicture(state, preferences_.skin));
+    std::vector<std::pair<int, QPoint>> drawn;
     for (const PlacedPicture& placed : pictures) {
-        canvas_->drawPicture(cardImages_, placed.picture, toQPoint(placed.origin));
+        drawn.emplace_back(placed.picture, toQPoint(placed.origin));
     }
+    canvas_->drawPictures(cardImages_, drawn);
     for (std::size_t i = 0; i < counterLabels_.size(); ++i) {
         counterLabels_[i]->setText(QString::number(state.crossCounts[i]));
     }

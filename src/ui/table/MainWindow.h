@@ -62,6 +62,11 @@ public:
     // game again once it is back.
     TaskbarDisguise& disguise() { return disguise_; }
     const Preferences& preferences() const { return preferences_; }
+    // The preferences to change in place, as the settings dialog does: the game's options take
+    // effect with applyOptions().
+    Preferences& preferences() { return preferences_; }
+    // The game's options as the preferences hold them (at start and after the dialog's OK).
+    void applyOptions();
 
     TableController& controller() { return controller_; }
     const KeyboardCursor& keyboardCursor() const { return keyboard_; }
@@ -92,13 +97,19 @@ protected:
 private:
     // The settings dialog's OK: the table as the preferences now have it.
     void applyPreferences();
-    // The game's options as the preferences hold them (at start and after the dialog's OK).
-    void applyOptions();
+    // On, the table fills the window as it is; off, the window takes the original's size.
+    void applyTableScaling();
     void buildTable();
     void buildCounters();
     void buildMenu();
-    // At the outer size and centred, with a frame of that many pixels round the window.
+    // At its first size and centred, with a frame of that many pixels round the window.
     void place(QSize frameExtra);
+    // The original's size, as far as the platform lets a program set it.
+    QSize originalSize() const;
+    // The original's size, or while the table grows with the window the size it was left at.
+    QSize startSize() const;
+    // While the table grows with the window, its size and state are kept for the next start.
+    void keepPlacement();
 
     void pointerReleased(Qt::MouseButton button, QPoint position);
     void keyPressed(QKeyEvent* event);
@@ -154,6 +165,8 @@ private:
     QAction* aboutAction_ = nullptr;
     QColor framePen_;
     bool awaitingFrame_ = true;
+    // What the window manager's frame adds to the window's size, as far as it is known.
+    QSize frameExtra_;
     Preferences preferences_;
     TableController controller_;
     Narrator narrator_;

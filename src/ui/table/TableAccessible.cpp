@@ -7,10 +7,19 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/art/CardImages.h"
 #include "ui/table/TableCanvas.h"
 
 namespace tarvel {
+
+namespace {
+
+// Where a rectangle of the original's table lies on the screen, as the table is drawn.
+QRect onScreen(const TableCanvas& canvas, const QRect& table) {
+    const QRect area = canvas.onWidget(table);
+    return QRect(canvas.mapToGlobal(area.topLeft()), area.size());
+}
+
+}  // namespace
 
 // What a part of the table that has no object of its own answers: it lives as long as the
 // table's interface, which Qt deletes with the table, and has no children unless it says so.
@@ -81,8 +90,7 @@ public:
     // An empty corner of the table, below the counters: a screen reader reads what lies on the
     // screen of a status line, so that its command for the status line repeats the last result.
     QRect rect() const override {
-        return canvas_.isNull() ? QRect()
-                                : QRect(canvas_->mapToGlobal(QPoint(584, 480)), QSize(186, 50));
+        return canvas_.isNull() ? QRect() : onScreen(*canvas_, QRect(584, 480, 186, 50));
     }
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override { return {}; }
@@ -108,8 +116,7 @@ public:
             return {};
         }
         const Point origin = placeOrigin(place_);
-        return QRect(canvas_->mapToGlobal(QPoint(origin.x, origin.y)),
-                     QSize(CardImages::kWidth, CardImages::kHeight));
+        return onScreen(*canvas_, QRect(origin.x, origin.y, kCardWidth, kCardHeight));
     }
     QAccessible::Role role() const override { return QAccessible::Client; }
     QAccessible::State state() const override {

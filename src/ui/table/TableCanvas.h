@@ -7,10 +7,15 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
+#include <QTransform>
 #include <QWidget>
 #include <QWindow>
 
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "control/TableLayout.h"
 
 class QPainter;
 
@@ -25,8 +30,24 @@ class TableCanvas : public QWidget {
 public:
     explicit TableCanvas(QWidget* parent = nullptr);
 
-    // Both draw in logical pixels, at the resolution of the screen the window is on.
-    void drawPicture(CardImages& images, int picture, QPoint origin);
+    // Whether the table grows with the widget: scaled uniformly to the largest size that fits,
+    // centred on the green, down to the smallest scale. Otherwise it lies at its own size at the
+    // top left, and the widget is never smaller than all of it.
+    void setScaled(bool scaled);
+    bool scaled() const { return scaled_; }
+
+    // A control that lies on the table, at `geometry` in the original's pixels of its parent
+    // (the canvas, or another control on it): its place, its font and its frame's line grow
+    // with the table.
+    void placeOnTable(QWidget* control, const QRect& geometry);
+
+    // A rectangle of the original's table on the widget, in logical pixels, each edge on the
+    // pixel nearest to it.
+    QRect onWidget(const QRect& table) const;
+
+    // Both draw in the original's pixels of the table, at the resolution of the screen the
+    // window is on. The pictures are drawn in their order, each at the origin beside it.
+    void drawPictures(CardImages& images, const std::vector<std::pair<int, QPoint>>& pictures);
     // A border two pixels wide directly around the 71 x 96 picture at `origin`.
     void drawFrame(QPoint origin, const QColor& colour);
 
@@ -49,6 +70,7 @@ public:
     const QString& spokenResult() const { return spokenResult_; }
 
 Q_SIGNALS:
+    // At the table's pixel under the pointer, in the original's pixels.
     void mouseReleased(Qt::MouseButton button, QPoint position);
     // The key events the table takes: it accepts those it uses.
     void keyPressed(QKeyEvent* event);
@@ -64,6 +86,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -72,15 +95,36 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    struct TableControl {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        int fontPixels;  // 0: the font is its parent's
+        int lineWidth;   // 0: no frame
+    };
+
     // Makes the surface match the widget's size and pixel ratio, clearing it if it had to change.
     void ensureSurface();
-    void requestUpdate(const QRect& area);
+    // The table's place and scale for the widget's size, and its controls there.
+    void updateFit();
+    void layOut(const TableControl& control) const;
+    // Asks for a repaint of the widget's pixels under a rectangle of the table.
+    void requestUpdate(const QRect& table);
+    // From the table's pixels to the widget's logical ones, and on to the surface's own.
+    QTransform tableTransform() const;
+    QTransform surfaceTransform() const;
+    void drawPicture(CardImages& images, int picture, QPoint origin);
+    // The surface's pixels of a picture on a scaled table: what a frame's bands leave inside.
+    QRect scaledPictureCell(QPoint origin) const;
     static void drawCursorRing(QPainter& painter, const QRect& ring);
 
     QImage surface_;
     bool painting_ = false;
-    // An expose of the window asked for the whole table; the next paint clears it first.
-    bool exposed_ = false;
+    // An expose of the window or a new place of the table asked for the whole table; the next
+    // paint clears it first.
+    bool redrawAsked_ = false;
+    bool scaled_ = false;
+    TableFit fit_;
+    std::vector<TableControl> controls_;
     QPointer<QWindow> watchedWindow_;
     std::optional<QPoint> cursorOrigin_;
     TablePlaces* places_ = nullptr;

@@ -7,6 +7,9 @@
 //                                           OPTIONS the options turned on, by their stored
 //                                           names, comma-separated: tableScaling,undoSteps,
 //                                           resumeGame (undoSteps on: no limit)
+//   settings-probe place WIDTH HEIGHT 0|1   the window's placement stored as the game ends
+//   settings-probe placement                a start, then only the placement it read, as
+//                                           "window WIDTH HEIGHT 0|1"
 //   settings-probe access KEY read|full     who may do what with KEY under HKEY_CURRENT_USER:
 //                                           everyone may read it only, or do anything
 //   settings-probe bytes KEY NAME           the value NAME of KEY as it is stored: its type
@@ -137,6 +140,29 @@ int save(const std::string& skin, const std::string& enabled, const std::string&
     return 0;
 }
 
+int place(const std::string& width, const std::string& height, const std::string& maximised) {
+    try {
+        tarvel::saveWindowPlacement({std::stoi(width), std::stoi(height), maximised == "1"});
+    } catch (const tarvel::RegistryError& error) {
+        std::cout << "error " << escaped(error.what()) << '\n';
+    }
+    return 0;
+}
+
+int printPlacement() {
+    Preferences state = staleState();
+    state.window = {5, 6, true};
+    PrintedMessages messages;
+    try {
+        tarvel::loadSettings(state, messages);
+    } catch (const tarvel::RegistryError& error) {
+        std::cout << "error " << escaped(error.what()) << '\n';
+    }
+    std::cout << "window " << state.window.width << ' ' << state.window.height << ' '
+              << (state.window.maximised ? 1 : 0) << '\n';
+    return 0;
+}
+
 // "read": everyone may read the key, nobody may change its values or make keys under it;
 // "full": everyone may do anything with it.
 int setAccess(const std::string& path, const std::string& access) {
@@ -230,6 +256,12 @@ int main(int argc, char** argv) {
     if (command == "save" && (argc == 5 || argc == 6)) {
         return save(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
     }
+    if (command == "place" && argc == 5) {
+        return place(argv[2], argv[3], argv[4]);
+    }
+    if (command == "placement" && argc == 2) {
+        return printPlacement();
+    }
     if (command == "access" && argc == 4) {
         return setAccess(argv[2], argv[3]);
     }
@@ -242,7 +274,7 @@ int main(int argc, char** argv) {
     if (command == "volatile" && argc == 3) {
         return makeVolatile(argv[2]);
     }
-    std::cerr << "usage: settings-probe load | save SKIN on|off PROGRAM | access KEY read|full | "
-                 "bytes KEY NAME | hold FILE | volatile KEY\n";
+    std::cerr << "usage: settings-probe load | save SKIN on|off PROGRAM | place WIDTH HEIGHT 0|1 "
+                 "| placement | access KEY read|full | bytes KEY NAME | hold FILE | volatile KEY\n";
     return 2;
 }

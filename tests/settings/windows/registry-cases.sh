@@ -362,6 +362,35 @@ case_FirstRunCannotMakeTheKey() {
     expect_absent "$old"
 }
 
+# ---- The window's placement, stored as the game ends ----
+
+case_PlacementStoredAsDwords() {
+    clean
+    put_current
+    expect "what storing the placement shows" "" "$(probe place 1280 1000 1)"
+    expect_values "$current" 'skin REG_DWORD 0x3' 'security REG_DWORD 0x0' \
+        'application REG_DWORD 0x4' 'caption REG_SZ' 'windowWidth REG_DWORD 0x500' \
+        'windowHeight REG_DWORD 0x3e8' 'windowMaximised REG_DWORD 0x1'
+    expect "the placement a start reads" 'window 1280 1000 1' "$(probe placement)"
+}
+
+# A value of another type takes its default; the others are read.
+case_PlacementDamaged() {
+    clean
+    put_current
+    put "$current" windowWidth REG_SZ 1280
+    put "$current" windowHeight REG_DWORD 700
+    put "$current" windowMaximised REG_BINARY 01000000
+    expect "the placement a start reads" 'window 0 700 0' "$(probe placement)"
+    expect_load 'skin 3' 'security 0' 'application 4' 'caption Отчёт за квартал'
+}
+
+case_PlacementMakesNoKey() {
+    clean
+    expect "what storing the placement shows" "" "$(probe place 1280 1000 1)"
+    expect_absent "$current"
+}
+
 if [[ "${1:-}" == list ]]; then
     declare -F | sed -n 's/^declare -f case_//p'
     exit 0
