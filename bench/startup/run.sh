@@ -11,7 +11,9 @@
 #
 # WM=openbox runs a window manager on the display (without it, nothing draws frames or title
 # bars). BEFORE=PATH adds another build of the game to the rotation ("before"), so that a
-# change is measured against what it changes in one run.
+# change is measured against what it changes in one run. OPTIONS=LINES adds lines to the
+# settings the game finds (the options of the «Игра» tab, say), and KEPT_GAME=FILE gives it a
+# kept game to lay out, for a start with the options on.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -42,8 +44,13 @@ fc-cache >/dev/null 2>&1 || true
 # Settings that already exist, so that the game shows no first-run message.
 export XDG_CONFIG_HOME=$work/config HOME=$work
 mkdir -p "$XDG_CONFIG_HOME/Ombrelux"
-printf '[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n' \
+printf '[General]\nskin=12\nsecurity=0\napplication=19\ncaption=x\n%s' "${OPTIONS:-}" \
   > "$XDG_CONFIG_HOME/Ombrelux/Tarvel1.2.conf"
+export XDG_DATA_HOME=$work/data
+if [ -n "${KEPT_GAME:-}" ]; then
+  mkdir -p "$XDG_DATA_HOME/Ombrelux/Tarvel1.2"
+  cp "$KEPT_GAME" "$XDG_DATA_HOME/Ombrelux/Tarvel1.2/game"
+fi
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
