@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assist/Search.h"
+#include "model/MessageSink.h"
 
 namespace tarvel {
 
@@ -51,6 +52,33 @@ void WinnableDeals::work(std::stop_token stop) {
         winnableDecided_ += winnable ? 1 : 0;
         changed_.notify_all();
     }
+}
+
+namespace {
+
+// A deal's texts are the model's internal-error reports only, which a worker has nobody to show.
+class Unheard : public MessageSink {
+public:
+    void showMessage(std::string_view) override {}
+};
+
+}  // namespace
+
+WinnableDeals::DealAfter dealsAfter(const GameState& table, const RandomSource& random,
+                                    bool tableFirst) {
+    return [deck = table.deck, random = random, deal = table.deal, shuffled = std::uint32_t{0},
+            tableFirst](std::uint32_t newGames) mutable {
+        const std::uint32_t shuffles = tableFirst ? newGames - 1 : newGames;
+        for (; shuffled < shuffles; ++shuffled) {
+            deck.shuffle(random);
+        }
+        GameState state;
+        state.deck = deck;
+        state.deal = {deal.seed, deal.newGames + shuffled};
+        Unheard unheard;
+        dealAgain(state, unheard);
+        return state;
+    };
 }
 
 }  // namespace tarvel

@@ -59,4 +59,11 @@ private:
     std::jthread worker_;
 };
 
+// The deals that New games after the table's deal would give, from copies of the table's deck
+// and of the game's random source as they are now, for WinnableDeals to ask in order (1, 2, 3,
+// ...). With `tableFirst`, the table's own deal comes first, for a start that must itself be a
+// winnable deal.
+WinnableDeals::DealAfter dealsAfter(const GameState& table, const RandomSource& random,
+                                    bool tableFirst);
+
 }  // namespace tarvel

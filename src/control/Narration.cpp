@@ -201,6 +201,77 @@ std::string dealtText(const GameState& state) {
     return "Новая игра. " + crossReading(state) + " Ряд пуст, " + deckLeft(state) + '.';
 }
 
+std::string stepText(const GameState& before, const Step& step) {
+    if (step.kind == Step::Kind::Deck) {
+        if (allCardsOnFoundations(before)) {
+            return "все карты на базах";
+        }
+        return before.deck.hasCards() ? "сдать из колоды в ряд" : "собрать ряд в колоду";
+    }
+    const Card* card = peekTop(before, step.from.group, step.from.pile);
+    return (card != nullptr ? cardName(*card) + ' ' : std::string()) + pileWords(step.from).from +
+           ' ' + pileWords(step.to).onto;
+}
+
+std::string hintText(const GameState& position, const Hint& hint) {
+    switch (hint.verdict) {
+        case Verdict::Winnable:
+            return "подсказка: " + stepText(position, hint.step);
+        case Verdict::Undecided:
+            return "подсказка наугад: " + stepText(position, hint.step);
+        default:
+            return "подсказки нет: партию уже не выиграть";
+    }
+}
+
+std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLost) {
+    switch (verdict) {
+        case Verdict::Winnable:
+            return "можно выиграть";
+        case Verdict::Undecided:
+            return "неизвестно";
+        default:
+            break;
+    }
+    if (!whereLost || whereLost->answer == WhereLost::Answer::Unproved) {
+        return "уже не выиграть";
+    }
+    if (whereLost->answer == WhereLost::Answer::FirstLost) {
+        return "уже не выиграть: проиграна с раздачи";
+    }
+    return "уже не выиграть: проиграна ходом " + std::to_string(whereLost->index + 1);
+}
+
+std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> course) {
+    switch (answer.answer) {
+        case WhereLost::Answer::FirstLost:
+            return "Эту раздачу нельзя было выиграть с самого начала.";
+        case WhereLost::Answer::Unproved:
+            return "Не найдено позиции этой партии, из которой её можно было бы выиграть.";
+        default:
+            break;
+    }
+    const PlayedStep& played = course[answer.index];
+    const std::string step = "ходом " + std::to_string(answer.index + 1) + " (" +
+                             stepText(played.before, played.step) + ")";
+    if (answer.provedLosing) {
+        return "Партия проиграна " + step + ". До этого хода её можно было выиграть.";
+    }
+    return "Партия, видимо, проиграна " + step +
+           ". До этого хода её можно было выиграть, после него выигрыш не найден.";
+}
+
+std::string notLostText(Verdict verdict) {
+    return verdict == Verdict::Winnable ? "Эту партию ещё можно выиграть."
+                                        : "Не удалось выяснить, можно ли ещё выиграть эту партию.";
+}
+
+std::string noSolutionText(Verdict verdict) {
+    return verdict == Verdict::NotWinnable ? "Эту партию уже не выиграть: решения нет."
+                                           : "Решение не найдено: неизвестно, можно ли ещё "
+                                             "выиграть эту партию.";
+}
+
 std::string rowReading(const GameState& state) {
     return "Ряд: " + rowTops(state) + '.';
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include <span>
+
+#include "assist/Assistant.h"
 #include "control/TableController.h"
 
 namespace tarvel {
@@ -43,6 +46,21 @@ std::string edgeText();
 std::string nothingToUndoText();
 // Redo asked for while there is nothing to take again.
 std::string nothingToRedoText();
+
+// A step of a line, as the object of a sentence: "король треф с Ряда 3 на склад", "сдать из
+// колоды в ряд", "собрать ряд в колоду".
+std::string stepText(const GameState& before, const Step& step);
+// "подсказка: король треф с Ряда 3 на склад"; a guess says so; a lost position has no step.
+std::string hintText(const GameState& position, const Hint& hint);
+// "можно выиграть", "уже не выиграть", "неизвестно"; for a lost one, where it was lost, once
+// that is known: "уже не выиграть: проиграна ходом 12".
+std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLost = {});
+// Where the game was lost, the steps counted from the course's start.
+std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> course);
+// Where it was lost asked of a position not proved lost.
+std::string notLostText(Verdict verdict);
+// The solution asked for in a position from which no win is proved.
+std::string noSolutionText(Verdict verdict);
 
 // Puts each step the controller reports into words.
 class Narrator : public PlayObserver {

@@ -95,6 +95,9 @@ void TableController::pileClicked(PileRef clicked) {
 }
 
 void TableController::checkForWin() {
+    if (allCardsOnFoundations(state_)) {
+        skipDeals();
+    }
     if (tarvel::checkForWin(state_, *this)) {
         forgetHistory();
         observer_->dealt();
@@ -130,8 +133,15 @@ void TableController::flashTick() {
     }
 }
 
+void TableController::skipDeals() {
+    if (dealSkipper_) {
+        tarvel::skipDeals(state_, dealSkipper_());
+    }
+}
+
 void TableController::newGame() {
     state_.frameKind = FrameKind::Erase;
+    skipDeals();
     newDeal(state_, *this);
     afterDeal();
 }
@@ -175,6 +185,16 @@ void TableController::loadPosition(GameState position) {
     if (unlimitedUndo_ && undoAvailable_) {
         setUndoAvailable(false);
     }
+}
+
+void TableController::returnTo(GameState position) {
+    state_ = std::move(position);
+    state_.selection = kNoPile;
+    state_.frameKind = FrameKind::Erase;
+    state_.flashTarget = kNoPile;
+    forgetHistory();
+    setUndoAvailable(false);
+    paintTable();
 }
 
 void TableController::undo() {

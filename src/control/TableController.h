@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "control/TableSurface.h"
@@ -58,6 +59,10 @@ public:
     // replaced before it goes; null for none.
     void setObserver(PlayObserver* observer) { observer_ = observer ? observer : &silent_; }
 
+    // How many deals New game and the deal after a win pass over before the one they lay (the
+    // winnable deals' choice); none while it is empty.
+    void setDealSkipper(std::function<std::uint32_t()> skipper) { dealSkipper_ = std::move(skipper); }
+
     void pointerReleased(MouseButton button, std::int32_t x, std::int32_t y);
     void flashTick();
     void newGame();
@@ -86,6 +91,9 @@ public:
     // Play goes on from a position laid out elsewhere (tests and tools lay out positions);
     // nothing is drawn until the next repaint. The history starts from it.
     void loadPosition(GameState position);
+    // The game goes back to a position it passed through, drawn at once: nothing selected and
+    // nothing to undo, as after a deal, the observer told nothing.
+    void returnTo(GameState position);
     bool undoAvailable() const { return undoAvailable_; }
     bool redoAvailable() const { return redoAvailable_; }
     bool unlimitedUndo() const { return unlimitedUndo_; }
@@ -108,6 +116,7 @@ private:
     void pileClicked(PileRef clicked);
     // The win announced and a new deal made, if every card lies on the foundations.
     void checkForWin();
+    void skipDeals();
     void showRefusal(PileRef target);
     void cancelEmptiedSelection();
 
@@ -118,6 +127,7 @@ private:
     bool undoAvailable_ = false;
     bool redoAvailable_ = false;
     bool timerActive_ = false;
+    std::function<std::uint32_t()> dealSkipper_;
     PlayObserver silent_;
     PlayObserver* observer_ = &silent_;
 };

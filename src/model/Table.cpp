@@ -122,6 +122,13 @@ void newDeal(GameState& state, MessageSink& messages) {
     dealAgain(state, messages);
 }
 
+void skipDeals(GameState& state, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+        state.deck.shuffle();
+        ++state.deal.newGames;
+    }
+}
+
 void dealAgain(GameState& state, MessageSink& messages) {
     for (Card& card : state.deck.slots) {
         card.present = true;

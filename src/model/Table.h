@@ -97,6 +97,9 @@ const Card* peekTop(const GameState& state, std::int32_t group, std::int32_t pil
 std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int32_t pile);
 // The next deal: the deck shuffled once more and dealt.
 void newDeal(GameState& state, MessageSink& messages);
+// The deals that the next `count` New games would give, passed over unseen: the deck is
+// shuffled as they would shuffle it, and the deal's number counts them.
+void skipDeals(GameState& state, std::uint32_t count);
 // The deal on the table laid out again as it was dealt: the deck as its slots hold it, with
 // every card back in it, dealt without a shuffle.
 void dealAgain(GameState& state, MessageSink& messages);

@@ -381,9 +381,11 @@ TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
             }
         }
     }
-    EXPECT_EQ(items, (QStringList{"&Новая игра|Ctrl+N", "Начать эту партию &заново|",
-                                  "Выбрать &партию...|", "С&татистика...|", "-", "В&ыход|F10", "Пр&авила игры...|F1",
-                                  "-", "&О программе...|Ctrl+A"}));
+    EXPECT_EQ(items,
+              (QStringList{"&Новая игра|Ctrl+N", "Начать эту партию &заново|",
+                           "Выбрать &партию...|", "-", "П&одсказка|H", "Показать &решение|",
+                           "&Где проиграна партия...|", "-", "С&татистика...|", "-", "В&ыход|F10",
+                           "Пр&авила игры...|F1", "-", "&О программе...|Ctrl+A"}));
 }
 
 // Whatever happened in one About box, the next is a new one: the first was deleted on closing.

@@ -3,6 +3,7 @@
 #include "ui/desktop/MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tarvel {
 
@@ -11,6 +12,14 @@ void MessageBoxes::showMessage(std::string_view text) {
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, parent_);
     box.exec();
+}
+
+bool offerInMessage(const AppIdentity& identity, QWidget* parent, const QString& text,
+                    const QString& offer) {
+    QMessageBox box(QMessageBox::NoIcon, identity.title(), text, QMessageBox::Close, parent);
+    const QPushButton* taken = box.addButton(offer, QMessageBox::AcceptRole);
+    box.exec();
+    return box.clickedButton() == taken;
 }
 
 QString errorBoxText(const QString& text) {

@@ -26,6 +26,10 @@ private:
     QPointer<QWidget> parent_;
 };
 
+// A plain box that offers one thing besides closing it: whether the player took the offer.
+bool offerInMessage(const AppIdentity& identity, QWidget* parent, const QString& text,
+                    const QString& offer);
+
 // The error box's text: a full stop is added after a text whose last character comes after
 // '.' in the character table, so "...'skin'" stays as it is and "...Tarvel1.2" gains one.
 QString errorBoxText(const QString& text);

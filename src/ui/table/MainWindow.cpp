@@ -46,6 +46,15 @@ const QString kWindowCaption = QStringLiteral("Пасьянс \"Тарвель\"
 const QSize kOuterSize(800, 600);
 constexpr int kFlashIntervalMs = 100;
 constexpr int kIdentityWithoutActivationMs = 500;
+// A hint's frames: shown, hidden, then shown for the rest of its phases.
+constexpr int kHintFlashIntervalMs = 250;
+constexpr int kHintPhases = 8;
+// The pause before each click of the solution, for the eye to follow.
+constexpr int kSolutionPauseMs = 600;
+// How long New game waits for the background to prove a deal winnable before it deals the
+// next one undecided.
+constexpr std::chrono::seconds kWinnableWait(30);
+const QString kReturnOffer = QStringLiteral("Вернуться к позиции, из которой можно выиграть");
 
 QPoint toQPoint(Point point) {
     return QPoint(point.x, point.y);
@@ -182,7 +191,11 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
       recorder_(
           controller_, [this] { return clock_.elapsed() / 1000; },
           [this](const GameResult& game) { recordGame(game); }),
-      observers_{&narrator_, &recorder_},
+      advisor_(controller_, *this,
+               [this](std::function<void()> answer) {
+                   QMetaObject::invokeMethod(this, std::move(answer), Qt::QueuedConnection);
+               }),
+      observers_{&narrator_, &recorder_, &advisor_},
       keyboard_(controller_, *this, *this),
       desktop_(identity, *this, kWindowCaption),
       disguise_(identity, preferences_) {
@@ -199,6 +212,12 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
     buildMenu();
     flashTimer_.setInterval(kFlashIntervalMs);
     connect(&flashTimer_, &QTimer::timeout, this, [this] { controller_.flashTick(); });
+    hintTimer_.setInterval(kHintFlashIntervalMs);
+    connect(&hintTimer_, &QTimer::timeout, this, &MainWindow::hintFlashTick);
+    solutionTimer_.setSingleShot(true);
+    solutionTimer_.setInterval(kSolutionPauseMs);
+    connect(&solutionTimer_, &QTimer::timeout, this, &MainWindow::solutionTick);
+    controller_.setDealSkipper([this] { return winnableSkips(); });
 
     // The settings may show a message, whose event loop could reach any part of the window:
     // all of it exists by then. A failure ends the start before the window shows.
@@ -207,8 +226,11 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
     clock_.start();
     if (dealChosen) {
         recorder_.resume({false, false, true, 0});
-    } else if (preferences_.options.resumeGame) {
-        takeUpKeptGame();
+        followWinnableDeals(false);
+    } else if (preferences_.options.resumeGame && takeUpKeptGame()) {
+        followWinnableDeals(false);
+    } else {
+        dealWinnableAtStart();
     }
     cardImages_.prefetch({deckPicture(controller_.state(), preferences_.skin).picture},
                          devicePixelRatioF());
@@ -246,6 +268,9 @@ void MainWindow::createSettingsDialog() {
 
 void MainWindow::applyPreferences() {
     applyOptions();
+    if (preferences_.options.winnableOnly != static_cast<bool>(winnableDeals_)) {
+        followWinnableDeals(false);
+    }
     controller_.paintTable();
 }
 
@@ -254,6 +279,11 @@ void MainWindow::applyPreferences() {
 void MainWindow::applyOptions() {
     controller_.setUnlimitedUndo(preferences_.options.unlimitedUndo);
     redoAction_->setVisible(preferences_.options.unlimitedUndo);
+    advisor_.setVerdictShown(preferences_.options.showVerdict);
+    if (!preferences_.options.showVerdict) {
+        verdictText_.clear();
+    }
+    showCorner();
     applyTableScaling();
 }
 
@@ -343,6 +373,14 @@ void MainWindow::buildMenu() {
                                          &MainWindow::restart);
     chooseDealAction_ =
         gameMenu->addAction(QStringLiteral("Выбрать &партию..."), this, &MainWindow::chooseDeal);
+    gameMenu->addSeparator();
+    hintAction_ = gameMenu->addAction(QStringLiteral("П&одсказка"), this, &MainWindow::hint);
+    hintAction_->setShortcut(QKeySequence(Qt::Key_H));
+    solutionAction_ = gameMenu->addAction(QStringLiteral("Показать &решение"), this,
+                                          &MainWindow::toggleSolution);
+    whereLostAction_ = gameMenu->addAction(QStringLiteral("&Где проиграна партия..."), this,
+                                           [this] { advisor_.askWhereLost(); });
+    gameMenu->addSeparator();
     statisticsAction_ = gameMenu->addAction(QStringLiteral("С&татистика..."), this,
                                             &MainWindow::showStatistics);
     gameMenu->addSeparator();
@@ -362,6 +400,12 @@ void MainWindow::buildMenu() {
     settingsAction_ =
         menuBar()->addAction(QStringLiteral("&Настройки"), this, &MainWindow::openSettings);
     settingsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    verdictLabel_ = new QLabel(menuBar());
+    verdictLabel_->setObjectName(QStringLiteral("verdictLabel"));
+    verdictLabel_->setContentsMargins(0, 0, 6, 0);
+    verdictLabel_->hide();
+    menuBar()->setCornerWidget(verdictLabel_, Qt::TopRightCorner);
 
     QMenu* helpMenu = addMenu(menuBar(), QStringLiteral("&Справка"));
     rulesAction_ =
@@ -499,7 +543,223 @@ void MainWindow::chooseDeal() {
     if (const std::optional<DealShuffle> shuffled = askForDeal(controller_.state().deal, this)) {
         recorder_.nextDealChosen(true);
         controller_.chooseDeal(*shuffled);
+        followWinnableDeals(false);
     }
+}
+
+void MainWindow::followWinnableDeals(bool tableFirst) {
+    winnableDeals_.reset();
+    if (preferences_.options.winnableOnly) {
+        winnableDeals_ = std::make_unique<WinnableDeals>(
+            dealsAfter(controller_.state(), gameRandom(), tableFirst));
+    }
+}
+
+// Should the background fall that far behind, the deal is dealt undecided, and the deals are
+// decided again from it on.
+std::uint32_t MainWindow::winnableSkips() {
+    if (!winnableDeals_) {
+        return 0;
+    }
+    std::optional<std::uint32_t> skips = winnableDeals_->takeNext();
+    if (!skips) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        skips = winnableDeals_->takeNext(kWinnableWait);
+        QApplication::restoreOverrideCursor();
+    }
+    if (!skips) {
+        winnableDeals_.reset();
+        QTimer::singleShot(0, this, [this] { followWinnableDeals(false); });
+    }
+    return skips.value_or(0);
+}
+
+void MainWindow::dealWinnableAtStart() {
+    followWinnableDeals(true);
+    if (const std::uint32_t skips = winnableSkips(); skips > 0) {
+        const DealNumber deal = controller_.state().deal;
+        DealShuffle shuffle({deal.seed, deal.newGames + skips});
+        shuffle.run(std::numeric_limits<std::uint64_t>::max());
+        controller_.chooseDeal(shuffle);
+    }
+}
+
+void MainWindow::hint() {
+    advisor_.askHint();
+}
+
+void MainWindow::toggleSolution() {
+    if (solutionPlaying_) {
+        stopSolution();
+        return;
+    }
+    if (controller_.state().selection.group != kNone) {
+        controller_.pointerReleased(MouseButton::Right, 0, 0);
+    }
+    solutionPlaying_ = true;
+    qApp->installEventFilter(this);
+    advisor_.playSolution();
+}
+
+void MainWindow::stopSolution() {
+    advisor_.stopSolution();
+    if (solutionStep_ && controller_.state().selection.group != kNone) {
+        controller_.pointerReleased(MouseButton::Right, 0, 0);
+    }
+    awaitingRelease_ = true;
+    solutionEnded();
+    say("решение остановлено");
+}
+
+void MainWindow::solutionEnded() {
+    solutionPlaying_ = false;
+    solutionTimer_.stop();
+    solutionStep_.reset();
+    if (!awaitingRelease_) {
+        qApp->removeEventFilter(this);
+    }
+}
+
+// A move takes two clicks, each after a pause: the card selected, then put where it goes. The
+// last click, on the deck, announces the win, whose message the player closes.
+void MainWindow::solutionTick() {
+    if (!solutionStep_) {
+        return;
+    }
+    const Step step = *solutionStep_;
+    PileRef clicked = step.to;
+    if (step.kind == Step::Kind::Deck) {
+        clicked = kNoPile;
+        if (allCardsOnFoundations(controller_.state())) {
+            advisor_.stopSolution();
+            solutionEnded();
+        }
+    } else if (controller_.state().selection.group == kNone) {
+        clicked = step.from;
+        solutionTimer_.start();
+    }
+    if (clicked != step.from) {
+        solutionStep_.reset();
+    }
+    const Point centre = placeCentre(clicked == kNoPile ? kDeckPlace : placeOf(clicked));
+    controller_.pointerReleased(MouseButton::Left, centre.x, centre.y);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // The key's press, which follows, stops the solution instead of its shortcut.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (solutionPlaying_) {
+                stopSolution();
+            }
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+            if (!solutionPlaying_) {
+                awaitingRelease_ = false;
+                qApp->removeEventFilter(this);
+            }
+            return true;
+        default:
+            return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void MainWindow::showHint(const GameState& position, const Hint& hint) {
+    say(hintText(position, hint));
+    if (hint.verdict == Verdict::NotWinnable) {
+        return;
+    }
+    withdrawHint();
+    if (hint.step.kind == Step::Kind::Deck) {
+        hintPlaces_ = {toQPoint(placeOrigin(kDeckPlace))};
+    } else {
+        hintPlaces_ = {toQPoint(placeOrigin(placeOf(hint.step.from))),
+                       toQPoint(placeOrigin(placeOf(hint.step.to)))};
+    }
+    guessShown_ = hint.verdict == Verdict::Undecided;
+    hintPhase_ = 1;
+    drawHintFrames(kAqua);
+    hintTimer_.start();
+    showCorner();
+}
+
+void MainWindow::hintFlashTick() {
+    ++hintPhase_;
+    if (hintPhase_ == 2) {
+        drawHintFrames(kTableGreen);
+    } else if (hintPhase_ == 3) {
+        drawHintFrames(kAqua);
+    } else if (hintPhase_ >= kHintPhases) {
+        withdrawHint();
+    }
+}
+
+// A frame erased in green may have covered the selection's: the selection's is drawn again.
+void MainWindow::withdrawHint() {
+    if (hintPhase_ == 0) {
+        return;
+    }
+    hintTimer_.stop();
+    drawHintFrames(kTableGreen);
+    hintPlaces_.clear();
+    hintPhase_ = 0;
+    guessShown_ = false;
+    if (controller_.state().selection.group != kNone) {
+        controller_.paintTable();
+    }
+    showCorner();
+}
+
+void MainWindow::drawHintFrames(const QColor& colour) {
+    for (const QPoint& origin : hintPlaces_) {
+        canvas_->drawFrame(origin, colour);
+    }
+}
+
+void MainWindow::showCorner() {
+    verdictLabel_->setText(guessShown_ ? QStringLiteral("подсказка наугад") : verdictText_);
+    verdictLabel_->setVisible(guessShown_ || preferences_.options.showVerdict);
+}
+
+// The screen reader hears a verdict only when it says something new.
+void MainWindow::showVerdict(std::optional<Verdict> verdict,
+                             const std::optional<WhereLost>& whereLost) {
+    verdictText_ = verdict ? QString::fromStdString(verdictText(*verdict, whereLost)) : QString();
+    showCorner();
+    if (verdict && verdictText_ != verdictSpoken_) {
+        verdictSpoken_ = verdictText_;
+        say(verdictSpoken_.toStdString());
+    }
+}
+
+void MainWindow::showWhereLost(const WhereLost& answer, std::span<const PlayedStep> course) {
+    const QString text = QStringLiteral("Эту партию уже не выиграть. ") +
+                         QString::fromStdString(whereLostText(answer, course));
+    if (answer.answer != WhereLost::Answer::Step) {
+        messages_.showMessage(text.toStdString());
+    } else if (offerInMessage(identity_, this, text, kReturnOffer)) {
+        advisor_.returnToWinnable();
+    }
+}
+
+void MainWindow::notLost(Verdict verdict) {
+    messages_.showMessage(notLostText(verdict));
+}
+
+void MainWindow::playSolutionStep(const Step& step) {
+    solutionStep_ = step;
+    solutionTimer_.start();
+}
+
+void MainWindow::noSolution(Verdict verdict) {
+    solutionEnded();
+    messages_.showMessage(noSolutionText(verdict));
 }
 
 // The same deal again counts as chosen as the deal did.
@@ -535,7 +795,7 @@ KeptGame MainWindow::keptGame() const {
 
 // The deal's shuffles are run again, for the random source of the New games after it and as a
 // last check that the deck is that deal's.
-void MainWindow::takeUpKeptGame() {
+bool MainWindow::takeUpKeptGame() {
     KeptGameFile::Loaded loaded = KeptGameFile().load();
     if (loaded.game) {
         DealShuffle shuffle(loaded.game->state.deal);
@@ -546,12 +806,14 @@ void MainWindow::takeUpKeptGame() {
             controller_.takeUp(std::move(game.state), game.undoAvailable, game.unlimitedUndo,
                                std::move(game.history));
             recorder_.resume(game.progress);
-            return;
+            advisor_.positionReplaced();
+            return true;
         }
         loaded.problem = QStringLiteral("Сохранённая партия не совпадает со своей раздачей: "
                                         "разложена новая.");
     }
     messages_.showMessage(loaded.problem.toStdString());
+    return false;
 }
 
 void MainWindow::leaving() {

@@ -10,7 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
+#include "assist/WinnableDeals.h"
+#include "control/Advisor.h"
 #include "control/GameRecorder.h"
 #include "control/KeyboardPlay.h"
 #include "control/Narration.h"
@@ -36,6 +41,7 @@ class TableCanvas;
 
 class MainWindow : public QMainWindow,
                    private TableSurface,
+                   private AdviceView,
                    private CursorView,
                    private Speech,
                    private TablePlaces {
@@ -77,6 +83,12 @@ public:
     QAction& restartAction() { return *restartAction_; }
     QAction& chooseDealAction() { return *chooseDealAction_; }
     QAction& statisticsAction() { return *statisticsAction_; }
+    QAction& hintAction() { return *hintAction_; }
+    QAction& solutionAction() { return *solutionAction_; }
+    QAction& whereLostAction() { return *whereLostAction_; }
+    Advisor& advisor() { return advisor_; }
+    // The corner of the menu bar that says whether the game can still be won.
+    QLabel& verdictLabel() { return *verdictLabel_; }
     // Where the statistics go; tests point it elsewhere.
     void setStatisticsFile(const StatisticsFile& file) { statistics_ = file; }
     // The game as it would be kept for the next start.
@@ -92,6 +104,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    // While the solution plays, the player's first key or click stops it, and does nothing else.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -116,9 +130,27 @@ private:
     void keyReleased(QKeyEvent* event);
     void chooseDeal();
     void restart();
+    // The winnable deals are decided from the deal on the table on; with `tableFirst`, that deal
+    // too. Nothing while the option is off.
+    void followWinnableDeals(bool tableFirst);
+    // How many deals the next New game passes over to reach one proved winnable.
+    std::uint32_t winnableSkips();
+    // At start, the table's deal is replaced by the first winnable one from it.
+    void dealWinnableAtStart();
+    void hint();
+    void toggleSolution();
+    // Any key or click of the player stops the solution being played; whether one was.
+    void stopSolution();
+    // The solution's end, by itself or stopped: the player's keys and clicks act again.
+    void solutionEnded();
+    void solutionTick();
+    void hintFlashTick();
+    void drawHintFrames(const QColor& colour);
+    void showCorner();
     void showStatistics();
-    // The kept game laid out, if the file holds one of this game's; else what it says.
-    void takeUpKeptGame();
+    // The kept game laid out, if the file holds one of this game's; else what it says, and
+    // whether it was laid out.
+    bool takeUpKeptGame();
     void recordGame(const GameResult& game);
     void openSettings();
     void showRules();
@@ -135,6 +167,16 @@ private:
 
     // CursorView
     void showCursor(std::int32_t place, bool shown) override;
+
+    // AdviceView
+    void showHint(const GameState& position, const Hint& hint) override;
+    void withdrawHint() override;
+    void showVerdict(std::optional<Verdict> verdict,
+                     const std::optional<WhereLost>& whereLost) override;
+    void showWhereLost(const WhereLost& answer, std::span<const PlayedStep> course) override;
+    void notLost(Verdict verdict) override;
+    void playSolutionStep(const Step& step) override;
+    void noSolution(Verdict verdict) override;
 
     // Speech
     void say(std::string_view text) override;
@@ -157,6 +199,25 @@ private:
     QAction* restartAction_ = nullptr;
     QAction* chooseDealAction_ = nullptr;
     QAction* statisticsAction_ = nullptr;
+    QAction* hintAction_ = nullptr;
+    QAction* solutionAction_ = nullptr;
+    QAction* whereLostAction_ = nullptr;
+    QLabel* verdictLabel_ = nullptr;
+    QString verdictSpoken_;
+    // The places a hint shows, and how far their flash has come (0: none shown).
+    std::vector<QPoint> hintPlaces_;
+    int hintPhase_ = 0;
+    QTimer hintTimer_;
+    // The solution's step being played, its second click to come after a pause.
+    std::optional<Step> solutionStep_;
+    QTimer solutionTimer_;
+    // The key or button that stopped the solution is let go of before keys and clicks act.
+    bool awaitingRelease_ = false;
+    bool solutionPlaying_ = false;
+    // The corner's text: the verdict while it is shown, or that the hint on show is a guess.
+    QString verdictText_;
+    bool guessShown_ = false;
+    std::unique_ptr<WinnableDeals> winnableDeals_;
     QAction* exitAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
@@ -173,6 +234,7 @@ private:
     QElapsedTimer clock_;
     StatisticsFile statistics_;
     GameRecorder recorder_;
+    Advisor advisor_;
     PlayObservers observers_;
     bool left_ = false;
     KeyboardCursor keyboard_;
