@@ -20,6 +20,8 @@ namespace {
 
 using test::foundationsShort;
 using test::lay;
+using test::lostByHand;
+using test::spadesAceTooSoon;
 
 // Budgets small enough for the tests' few seconds, and under the sanitizers. Seed 3 is left
 // undecided at 2,000 positions, seed 16 won within 200, seed 41 proved lost before any search.
@@ -41,34 +43,9 @@ bool allowed(GameState state, const Step& step) {
     return isLegalMove(state, step.to.group, step.to.pile);
 }
 
-// The spades Ace cannot leave the inner arm: its arm's outer pile holds the clubs Ace, the
-// store the hearts Ace, and both wait for twos that lie under the spades Ace.
-GameState lostByHand() {
-    GameState state = foundationsShort({2, 0, 2, 2});
-    lay(state, Inner, 0, {"2C", "2H", "2S", "AS"});
-    lay(state, Outer, 0, {"AC"});
-    lay(state, Store, 0, {"AH"});
-    return state;
-}
-
 GameState oneCardLeft() {
     GameState state = foundationsShort({0, 0, 0, 1});
     lay(state, Inner, 2, {"AS"});
-    return state;
-}
-
-// The hearts' last three cards on an inner arm, safe to play; and the spades' foundation
-// taking the Ace on outer arm 0 next, while the second round's King lies under an Ace and a
-// two on a Row pile, in the last pass. The Ace played at once leaves the two nowhere to go;
-// the win parks the two on it, the second Ace in the store and the two on that first.
-GameState spadesAceTooSoon() {
-    GameState state = foundationsShort({0, 0, 3, kRanks + 1});
-    lay(state, Inner, 1, {"AH", "2H", "3H"});
-    lay(state, Outer, 0, {"AS"});
-    lay(state, Row, 0, {"KS", "AS", "2S"});
-    lay(state, Outer, 2, {"3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS"});
-    state.passesLeft = 1;
-    state.passesAtDeckAction = 1;
     return state;
 }
 

@@ -189,4 +189,23 @@ void laySmallGame(GameState& state, std::mt19937& random, int mostCards, int mos
     }
 }
 
+GameState lostByHand() {
+    GameState state = foundationsShort({2, 0, 2, 2});
+    lay(state, Inner, 0, {"2C", "2H", "2S", "AS"});
+    lay(state, Outer, 0, {"AC"});
+    lay(state, Store, 0, {"AH"});
+    return state;
+}
+
+GameState spadesAceTooSoon() {
+    GameState state = foundationsShort({0, 0, 3, kRanks + 1});
+    lay(state, Inner, 1, {"AH", "2H", "3H"});
+    lay(state, Outer, 0, {"AS"});
+    lay(state, Row, 0, {"KS", "AS", "2S"});
+    lay(state, Outer, 2, {"3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS"});
+    state.passesLeft = 1;
+    state.passesAtDeckAction = 1;
+    return state;
+}
+
 }  // namespace tarvel::test

@@ -60,4 +60,15 @@ void stock(GameState& state, const std::vector<std::string_view>& names);
 // All the cards not on a pile go back into the deck: the state then holds all 104.
 void fillDeckWithTheRest(GameState& state);
 
+// Positions whose fate the solver proves at once. A lost one: the spades Ace cannot leave the
+// inner arm, its arm's outer pile holding the clubs Ace and the store the hearts Ace, both
+// waiting for twos that lie under the spades Ace.
+GameState lostByHand();
+// A winnable one with a losing step: the hearts' last three cards on an inner arm, safe to
+// play; and the spades' foundation taking the Ace on outer arm 0 next, while the second round's
+// King lies under an Ace and a two on a Row pile, in the last pass. The Ace played at once
+// leaves the two nowhere to go; the win parks the two on it, the second Ace in the store and
+// the two on that first.
+GameState spadesAceTooSoon();
+
 }  // namespace tarvel::test
