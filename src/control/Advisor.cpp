@@ -192,13 +192,14 @@ void Advisor::startSearch(Search kind) {
         });
         return;
     }
-    worker_ = std::jthread([this, answer, steps = std::vector<PlayedStep>(
-                                              course_.steps().begin(), course_.steps().end())](
-                               std::stop_token stop) {
-        if (const std::optional<WhereLost> where = assistant_.whereLost(steps, budget_, stop)) {
-            answer([this, where = *where] { lost_ = where; });
-        }
-    });
+    worker_ =
+        std::jthread([this, answer,
+                      steps = std::vector<PlayedStep>(
+                          course_.steps().begin(), course_.steps().end())](std::stop_token stop) {
+            if (const std::optional<WhereLost> where = assistant_.whereLost(steps, budget_, stop)) {
+                answer([this, where = *where] { lost_ = where; });
+            }
+        });
 }
 
 void Advisor::cancelSearch() {

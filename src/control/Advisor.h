@@ -45,8 +45,7 @@ public:
     // function once the advisor is gone.
     using Post = std::function<void(std::function<void()>)>;
 
-    Advisor(TableController& game, AdviceView& view, Post post,
-            std::uint64_t budget = kHintBudget);
+    Advisor(TableController& game, AdviceView& view, Post post, std::uint64_t budget = kHintBudget);
     ~Advisor() override;
     Advisor(const Advisor&) = delete;
     Advisor& operator=(const Advisor&) = delete;

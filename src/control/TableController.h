@@ -61,7 +61,9 @@ public:
 
     // How many deals New game and the deal after a win pass over before the one they lay (the
     // winnable deals' choice); none while it is empty.
-    void setDealSkipper(std::function<std::uint32_t()> skipper) { dealSkipper_ = std::move(skipper); }
+    void setDealSkipper(std::function<std::uint32_t()> skipper) {
+        dealSkipper_ = std::move(skipper);
+    }
 
     void pointerReleased(MouseButton button, std::int32_t x, std::int32_t y);
     void flashTick();

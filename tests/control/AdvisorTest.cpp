@@ -177,9 +177,9 @@ TEST_F(AdvisorTest, AHintInALostPositionSaysSoAndGoesOnToWhereItWasLost) {
     ASSERT_EQ(shown.hints.size(), 1u);
     EXPECT_EQ(shown.hints[0].verdict, Verdict::NotWinnable);
     EXPECT_EQ(shown.whereLost[0].answer, WhereLost::Answer::FirstLost);
-    EXPECT_EQ(shown.events, (std::vector<std::string>{
-                                "подсказки нет: партию уже не выиграть",
-                                "Эту раздачу нельзя было выиграть с самого начала."}));
+    EXPECT_EQ(shown.events,
+              (std::vector<std::string>{"подсказки нет: партию уже не выиграть",
+                                        "Эту раздачу нельзя было выиграть с самого начала."}));
 }
 
 // Seed 1's deal keeps a search busy far longer than the test waits.
@@ -206,10 +206,9 @@ TEST_F(AdvisorTest, TheVerdictFollowsEachStepAndNamesTheStepThatLostTheGame) {
     take(Step::move({Outer, 0}, {Foundation, 3}));
     ASSERT_TRUE(answers.runUntil([&] { return shown.events.size() == 6; }));
     EXPECT_EQ(shown.events,
-              (std::vector<std::string>{"verdict можно выиграть", "verdict -",
-                                        "verdict можно выиграть", "verdict -",
-                                        "verdict уже не выиграть",
-                                        "verdict уже не выиграть: проиграна ходом 2"}));
+              (std::vector<std::string>{
+                  "verdict можно выиграть", "verdict -", "verdict можно выиграть", "verdict -",
+                  "verdict уже не выиграть", "verdict уже не выиграть: проиграна ходом 2"}));
 }
 
 TEST_F(AdvisorTest, WhereItWasLostNamesTheLosingStepAndTheReturnGoesBackBeforeIt) {
@@ -252,8 +251,7 @@ TEST_F(AdvisorTest, UndoTakesTheStepOffTheCourse) {
     ASSERT_EQ(advisor.course().steps().size(), 2u);
     controller.undo();
     ASSERT_EQ(advisor.course().steps().size(), 1u);
-    EXPECT_EQ(test::positionOf(advisor.course().position()),
-              test::positionOf(controller.state()));
+    EXPECT_EQ(test::positionOf(advisor.course().position()), test::positionOf(controller.state()));
     controller.newGame();
     EXPECT_TRUE(advisor.course().steps().empty());
 }

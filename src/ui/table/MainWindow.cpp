@@ -19,6 +19,7 @@
 
 #include "control/PlaceNames.h"
 #include "control/TableLayout.h"
+#include "records/KeptGameFile.h"
 #include "settings/SettingsStore.h"
 #include "tarvel/Version.h"
 #include "ui/about/AboutBox.h"
@@ -27,15 +28,14 @@
 #include "ui/art/Fonts.h"
 #include "ui/art/PictureNumbers.h"
 #include "ui/art/WidgetLook.h"
-#include "records/KeptGameFile.h"
 #include "ui/dealdialog/DealDialog.h"
-#include "ui/statistics/StatisticsDialog.h"
 #include "ui/desktop/AppIdentity.h"
 #include "ui/desktop/DisguiseProgram.h"
 #include "ui/desktop/MessageBoxes.h"
 #include "ui/desktop/X11Desktop.h"
 #include "ui/help/Help.h"
 #include "ui/settingsdialog/SettingsDialog.h"
+#include "ui/statistics/StatisticsDialog.h"
 #include "ui/table/TableCanvas.h"
 
 namespace tarvel {
@@ -261,8 +261,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createSettingsDialog() {
     settingsDialog_ = new SettingsDialog(
-        preferences_, cardImages_, identity_, disguise_, [this] { applyPreferences(); },
-        this);
+        preferences_, cardImages_, identity_, disguise_, [this] { applyPreferences(); }, this);
     disguise_.followEvents();
 }
 
@@ -376,13 +375,13 @@ void MainWindow::buildMenu() {
     gameMenu->addSeparator();
     hintAction_ = gameMenu->addAction(QStringLiteral("П&одсказка"), this, &MainWindow::hint);
     hintAction_->setShortcut(QKeySequence(Qt::Key_H));
-    solutionAction_ = gameMenu->addAction(QStringLiteral("Показать &решение"), this,
-                                          &MainWindow::toggleSolution);
+    solutionAction_ =
+        gameMenu->addAction(QStringLiteral("Показать &решение"), this, &MainWindow::toggleSolution);
     whereLostAction_ = gameMenu->addAction(QStringLiteral("&Где проиграна партия..."), this,
                                            [this] { advisor_.askWhereLost(); });
     gameMenu->addSeparator();
-    statisticsAction_ = gameMenu->addAction(QStringLiteral("С&татистика..."), this,
-                                            &MainWindow::showStatistics);
+    statisticsAction_ =
+        gameMenu->addAction(QStringLiteral("С&татистика..."), this, &MainWindow::showStatistics);
     gameMenu->addSeparator();
     exitAction_ = gameMenu->addAction(QStringLiteral("В&ыход"), qApp, &QCoreApplication::quit);
     exitAction_->setShortcut(QKeySequence(Qt::Key_F10));
@@ -722,8 +721,13 @@ void MainWindow::drawHintFrames(const QColor& colour) {
     }
 }
 
+// The menu bar places its corner anew only when the corner is shown or hidden.
 void MainWindow::showCorner() {
-    verdictLabel_->setText(guessShown_ ? QStringLiteral("подсказка наугад") : verdictText_);
+    const QString text = guessShown_ ? QStringLiteral("подсказка наугад") : verdictText_;
+    if (text != verdictLabel_->text()) {
+        verdictLabel_->setText(text);
+        verdictLabel_->hide();
+    }
     verdictLabel_->setVisible(guessShown_ || preferences_.options.showVerdict);
 }
 
@@ -809,8 +813,9 @@ bool MainWindow::takeUpKeptGame() {
             advisor_.positionReplaced();
             return true;
         }
-        loaded.problem = QStringLiteral("Сохранённая партия не совпадает со своей раздачей: "
-                                        "разложена новая.");
+        loaded.problem = QStringLiteral(
+            "Сохранённая партия не совпадает со своей раздачей: "
+            "разложена новая.");
     }
     messages_.showMessage(loaded.problem.toStdString());
     return false;
