@@ -95,10 +95,8 @@ void TableController::pileClicked(PileRef clicked) {
 }
 
 void TableController::checkForWin() {
-    if (allCardsOnFoundations(state_)) {
-        skipDeals();
-    }
-    if (tarvel::checkForWin(state_, *this)) {
+    const std::uint32_t skipped = allCardsOnFoundations(state_) ? dealsToSkip() : 0;
+    if (tarvel::checkForWin(state_, *this, skipped)) {
         forgetHistory();
         observer_->dealt();
     }
@@ -133,16 +131,13 @@ void TableController::flashTick() {
     }
 }
 
-void TableController::skipDeals() {
-    if (dealSkipper_) {
-        tarvel::skipDeals(state_, dealSkipper_());
-    }
+std::uint32_t TableController::dealsToSkip() {
+    return dealSkipper_ ? dealSkipper_() : 0;
 }
 
 void TableController::newGame() {
     state_.frameKind = FrameKind::Erase;
-    skipDeals();
-    newDeal(state_, *this);
+    newDeal(state_, *this, dealsToSkip());
     afterDeal();
 }
 

@@ -118,7 +118,7 @@ private:
     void pileClicked(PileRef clicked);
     // The win announced and a new deal made, if every card lies on the foundations.
     void checkForWin();
-    void skipDeals();
+    std::uint32_t dealsToSkip();
     void showRefusal(PileRef target);
     void cancelEmptiedSelection();
 

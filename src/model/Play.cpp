@@ -84,12 +84,12 @@ bool allCardsOnFoundations(const GameState& state) {
     return true;
 }
 
-bool checkForWin(GameState& state, PlayFeedback& window) {
+bool checkForWin(GameState& state, PlayFeedback& window, std::uint32_t skipped) {
     if (!allCardsOnFoundations(state)) {
         return false;
     }
     window.showMessage(kTextWin);
-    newDeal(state, window);
+    newDeal(state, window, skipped);
     window.setUndoAvailable(false);
     window.paintTable();
     return true;

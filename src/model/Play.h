@@ -42,7 +42,8 @@ bool deckAction(GameState& state, PlayFeedback& window);
 // Whether every card lies on the foundations: the deck and all other piles are empty. Asks
 // without announcing anything, for those that look ahead (the solver).
 bool allCardsOnFoundations(const GameState& state);
-// Announces a game whose cards all lie on the foundations and deals a new one.
-bool checkForWin(GameState& state, PlayFeedback& window);
+// Announces a game whose cards all lie on the foundations and deals a new one, `skipped` deals
+// after the next (newDeal).
+bool checkForWin(GameState& state, PlayFeedback& window, std::uint32_t skipped = 0);
 
 }  // namespace tarvel

@@ -116,17 +116,12 @@ std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int3
     return top != nullptr ? faceImage(*top) : kEmptyPileImage;
 }
 
-void newDeal(GameState& state, MessageSink& messages) {
-    state.deck.shuffle();
-    ++state.deal.newGames;
-    dealAgain(state, messages);
-}
-
-void skipDeals(GameState& state, std::uint32_t count) {
-    for (std::uint32_t i = 0; i < count; ++i) {
+void newDeal(GameState& state, MessageSink& messages, std::uint32_t skipped) {
+    for (std::uint32_t deal = 0; deal <= skipped; ++deal) {
         state.deck.shuffle();
         ++state.deal.newGames;
     }
+    dealAgain(state, messages);
 }
 
 void dealAgain(GameState& state, MessageSink& messages) {

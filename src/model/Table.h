@@ -95,11 +95,9 @@ void moveTop(GameState& state, std::int32_t fromGroup, std::int32_t fromPile, st
 // The top card of a pile without taking it, or null for an empty pile.
 const Card* peekTop(const GameState& state, std::int32_t group, std::int32_t pile);
 std::int32_t topImageIndex(const GameState& state, std::int32_t group, std::int32_t pile);
-// The next deal: the deck shuffled once more and dealt.
-void newDeal(GameState& state, MessageSink& messages);
-// The deals that the next `count` New games would give, passed over unseen: the deck is
-// shuffled as they would shuffle it, and the deal's number counts them.
-void skipDeals(GameState& state, std::uint32_t count);
+// The next deal: the deck shuffled once more and dealt. The `skipped` deals before it are passed
+// over unseen, shuffled as New games would shuffle them, and counted in the deal's number.
+void newDeal(GameState& state, MessageSink& messages, std::uint32_t skipped = 0);
 // The deal on the table laid out again as it was dealt: the deck as its slots hold it, with
 // every card back in it, dealt without a shuffle.
 void dealAgain(GameState& state, MessageSink& messages);

@@ -18,8 +18,10 @@
 #include "ModelFixtures.h"
 #include "WindowFixtures.h"
 #include "assist/Assistant.h"
+#include "assist/Search.h"
 #include "control/EventRecorder.h"
 #include "control/TableLayout.h"
+#include "model/Deal.h"
 #include "ui/table/MainWindow.h"
 #include "ui/table/TableCanvas.h"
 
@@ -195,6 +197,43 @@ TEST_F(AdviceWindowTest, TheSolutionPlaysStepByStepUntilAKeyStopsItAndTheKeyDoes
 
     key(Qt::Key_Right);
     EXPECT_NE(window->keyboardCursor().place(), cursor) << "keys play again";
+}
+
+// A deal by its number, laid without touching the game's random source.
+GameState dealOf(DealNumber number) {
+    DealShuffle shuffle(number);
+    shuffle.run(std::uint64_t{number.newGames} + 1);
+    GameState deal;
+    deal.deck = shuffle.deck();
+    deal.deal = number;
+    EventRecorder messages;
+    dealAgain(deal, messages);
+    return deal;
+}
+
+// The verdict the game's own search gives a deal, as tarvel-solve searches it.
+Verdict verdictOf(DealNumber number) {
+    return searchWithin(dealOf(number), kHintBudget, {})->verdict;
+}
+
+TEST_F(AdviceWindowTest, WithOnlyWinnableDealsNewGameSkipsTheOthersAndCountsThem) {
+    start(1);
+    window->preferences().options.winnableOnly = true;
+    window->applyOptions();
+    DealNumber last = window->controller().state().deal;
+    for (int game = 0; game < 2; ++game) {
+        window->controller().newGame();
+        const DealNumber dealt = window->controller().state().deal;
+        ASSERT_EQ(dealt.seed, last.seed);
+        ASSERT_GT(dealt.newGames, last.newGames);
+        EXPECT_EQ(test::positionOf(window->controller().state()), test::positionOf(dealOf(dealt)))
+            << "the deal is the one its number names";
+        EXPECT_EQ(verdictOf(dealt), Verdict::Winnable);
+        for (std::uint32_t skipped = last.newGames + 1; skipped < dealt.newGames; ++skipped) {
+            EXPECT_NE(verdictOf({dealt.seed, skipped}), Verdict::Winnable) << skipped;
+        }
+        last = dealt;
+    }
 }
 
 }  // namespace

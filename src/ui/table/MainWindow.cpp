@@ -232,6 +232,7 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
     } else {
         dealWinnableAtStart();
     }
+    dealtAtStart_ = true;
     cardImages_.prefetch({deckPicture(controller_.state(), preferences_.skin).picture},
                          devicePixelRatioF());
     provideRenderings(iconName, iconRenderings.get());
@@ -267,9 +268,6 @@ void MainWindow::createSettingsDialog() {
 
 void MainWindow::applyPreferences() {
     applyOptions();
-    if (preferences_.options.winnableOnly != static_cast<bool>(winnableDeals_)) {
-        followWinnableDeals(false);
-    }
     controller_.paintTable();
 }
 
@@ -279,6 +277,9 @@ void MainWindow::applyOptions() {
     controller_.setUnlimitedUndo(preferences_.options.unlimitedUndo);
     redoAction_->setVisible(preferences_.options.unlimitedUndo);
     advisor_.setVerdictShown(preferences_.options.showVerdict);
+    if (dealtAtStart_ && preferences_.options.winnableOnly != static_cast<bool>(winnableDeals_)) {
+        followWinnableDeals(false);
+    }
     if (!preferences_.options.showVerdict) {
         verdictText_.clear();
     }

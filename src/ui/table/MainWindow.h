@@ -218,6 +218,8 @@ private:
     QString verdictText_;
     bool guessShown_ = false;
     std::unique_ptr<WinnableDeals> winnableDeals_;
+    // The start's deal is laid: from then on the option of winnable deals follows the deal.
+    bool dealtAtStart_ = false;
     QAction* exitAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
