@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics reader over any text: it reads the text or refuses it, never anything in
-// between; what it reads has counts that agree and writes back as the very same text; and a
-// game added to it keeps them agreeing.
+// between; what it reads has counts that agree and writes back as the very same text (a text of
+// the first version as the same figures in the present one); and a game added to it keeps them
+// agreeing.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "FuzzCheck.h"
@@ -19,6 +21,10 @@ bool agrees(const tarvel::Tally& tally) {
            tally.longest <= tally.won && tally.fastestWin.has_value() == (tally.won > 0);
 }
 
+bool agrees(const tarvel::Statistics& statistics) {
+    return agrees(statistics.shuffled) && agrees(statistics.chosen) && agrees(statistics.assisted);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,10 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!statistics) {
         return 0;
     }
-    require(agrees(statistics->shuffled) && agrees(statistics->chosen), "read counts agree");
-    require(tarvel::statisticsText(*statistics) == text, "what is read writes back the same");
-    statistics->add({size % 2 == 0, size % 3 == 0, static_cast<std::int64_t>(size)});
-    require(agrees(statistics->shuffled) && agrees(statistics->chosen), "added counts agree");
+    require(agrees(*statistics), "read counts agree");
+    const std::string written = tarvel::statisticsText(*statistics);
+    if (text.starts_with("tarvel-statistics 1\n")) {
+        require(statistics->assisted == tarvel::Tally{}, "the first version knows no help");
+        require(tarvel::parseStatistics(written) == statistics, "it is written in the present one");
+    } else {
+        require(written == text, "what is read writes back the same");
+    }
+    statistics->add({size % 2 == 0, size % 3 == 0, static_cast<std::int64_t>(size), size % 5 == 0});
+    require(agrees(*statistics), "added counts agree");
     require(tarvel::parseStatistics(tarvel::statisticsText(*statistics)) == statistics,
             "what is added reads back");
     return 0;

@@ -23,7 +23,7 @@ void GameRecorder::end(bool won) {
     }
     progress_ = progress();
     progress_.recorded = true;
-    ended_({progress_.chosenByNumber, won, progress_.seconds});
+    ended_({progress_.chosenByNumber, won, progress_.seconds, progress_.assisted});
 }
 
 void GameRecorder::moved(PileRef, PileRef) {
@@ -51,8 +51,12 @@ void GameRecorder::redone(const StepUndo& step, bool selectionDropped) {
 
 void GameRecorder::dealt() {
     end(false);
-    progress_ = GameProgress{false, false, nextChosen_, 0};
+    progress_ = GameProgress{.chosenByNumber = nextChosen_};
     nextChosen_ = false;
+}
+
+void GameRecorder::helped() {
+    progress_.assisted = true;
 }
 
 void GameRecorder::leave() {

@@ -23,6 +23,9 @@ public:
     // Whether the next deal is one the player chose by its number (a restart lays the same
     // deal again, chosen as it was); the deals after a win and New game's never are.
     void nextDealChosen(bool chosen) { nextChosen_ = chosen; }
+    // The player took a hint, watched the solution or went back to a position that can still be
+    // won: the game in play counts with help, though this alone does not start it.
+    void helped();
     // The player leaves the game in play without keeping it.
     void leave();
     // How far the game in play has come, for keeping it; and a kept game taken up again.

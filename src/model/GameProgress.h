@@ -12,6 +12,9 @@ struct GameProgress {
     bool recorded = false;  // its end is counted already (a win, or the loss text)
     bool chosenByNumber = false;
     std::int64_t seconds = 0;  // of play before this run of the program
+    // It had a hint, the computer's solution or a return to a position that can still be won;
+    // asking for help does not start a game, and a new deal starts without it.
+    bool assisted = false;
 };
 
 // How one game ended: with the win, or otherwise with the loss text, New game, another deal,
@@ -20,6 +23,7 @@ struct GameResult {
     bool chosenByNumber = false;
     bool won = false;
     std::int64_t seconds = 0;  // from the game's first step to its end
+    bool assisted = false;
 };
 
 }  // namespace tarvel

@@ -14,6 +14,9 @@ namespace tarvel {
 namespace {
 
 constexpr std::string_view kHeader = "tarvel-game 1";
+// A line of its own after the progress, only for a game that had help: a game kept without help
+// is the very text it was before help was counted, and the files kept then read as they did.
+constexpr std::string_view kAssisted = "assisted";
 // Passes go below 0 only by deck actions after the fifth pass: one each.
 constexpr std::int64_t kLowestPasses = -1'000'000;
 constexpr std::int64_t kMostSteps = 1'000'000;
@@ -107,9 +110,10 @@ public:
         words.erase(words.begin());
         return words;
     }
-    // Whether the next line begins with `word`, without reading it.
+    // Whether the next line's first word is `word`, without reading it.
     bool ahead(std::string_view word) const {
-        return text_.substr(position_).starts_with(std::string(word) + ' ');
+        const std::string_view rest = text_.substr(position_);
+        return rest.starts_with(word) && rest.find_first_of(" \n", word.size()) == word.size();
     }
     bool atEnd() const { return position_ == text_.size(); }
 
@@ -278,6 +282,10 @@ void readProgress(Lines& lines, GameProgress& progress) {
     progress.recorded = integer(words[1], 0, 1) == 1;
     progress.chosenByNumber = integer(words[2], 0, 1) == 1;
     progress.seconds = integer(words[3], 0, std::int64_t{1} << 40);
+    if (lines.ahead(kAssisted)) {
+        wantCount(lines.next(kAssisted), 0, "assisted");
+        progress.assisted = true;
+    }
 }
 
 void readHistory(Lines& lines, History::Steps& history) {
@@ -409,6 +417,9 @@ std::string keptGameText(const KeptGame& game) {
     const GameProgress& progress = game.progress;
     text += "progress " + number(progress.started) + ' ' + number(progress.recorded) + ' ' +
             number(progress.chosenByNumber) + ' ' + number(progress.seconds) + '\n';
+    if (progress.assisted) {
+        text += std::string(kAssisted) + '\n';
+    }
     for (const StepUndo& step : game.history.done) {
         text += stepText("done", step);
     }

@@ -11,9 +11,11 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::string_view kHeader = "tarvel-statistics 1";
+constexpr std::string_view kHeader = "tarvel-statistics 2";
+constexpr std::string_view kFirstHeader = "tarvel-statistics 1";
 constexpr std::string_view kShuffled = "shuffled";
 constexpr std::string_view kChosen = "chosen";
+constexpr std::string_view kAssisted = "assisted";
 constexpr std::string_view kNoWin = "-";
 // Far beyond any count a player reaches, and far from overflowing when added to.
 constexpr std::int64_t kLargest = (std::int64_t{1} << 62) - 1;
@@ -108,7 +110,7 @@ std::optional<std::int64_t> Tally::percentWon() const {
 
 std::string statisticsText(const Statistics& statistics) {
     return std::string(kHeader) + '\n' + tallyLine(kShuffled, statistics.shuffled) +
-           tallyLine(kChosen, statistics.chosen);
+           tallyLine(kChosen, statistics.chosen) + tallyLine(kAssisted, statistics.assisted);
 }
 
 std::optional<Statistics> parseStatistics(std::string_view text) {
@@ -121,15 +123,18 @@ std::optional<Statistics> parseStatistics(std::string_view text) {
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if (lines.size() != 3 || lines[0] != kHeader) {
+    const bool first = lines[0] == kFirstHeader;
+    if (lines.size() != (first ? 3 : 4) || (!first && lines[0] != kHeader)) {
         return std::nullopt;
     }
     const std::optional<Tally> shuffled = parseTally(lines[1], kShuffled);
     const std::optional<Tally> chosen = parseTally(lines[2], kChosen);
-    if (!shuffled || !chosen) {
+    const std::optional<Tally> assisted =
+        first ? std::optional(Tally{}) : parseTally(lines[3], kAssisted);
+    if (!shuffled || !chosen || !assisted) {
         return std::nullopt;
     }
-    return Statistics{*shuffled, *chosen};
+    return Statistics{*shuffled, *chosen, *assisted};
 }
 
 }  // namespace tarvel

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's statistics: games played, won and lost, the winning streaks and the fastest
-// win, kept apart for the deals the game shuffled and those a player chose by number; and
-// their text form in the statistics file.
+// win, kept apart for the deals the game shuffled, those a player chose by number and the games
+// played with help; and their text form in the statistics file.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,17 @@ struct Tally {
 };
 
 struct Statistics {
-    Tally shuffled;  // deals the game shuffled
-    Tally chosen;    // deals a player chose by number
+    Tally shuffled;  // deals the game shuffled, played alone
+    Tally chosen;    // deals a player chose by number, played alone
+    // Games with a hint, the computer's solution or a return to a position that can still be
+    // won, however their deal came: help says more of a win than the deal's choice does. So each
+    // game counts in one tally only, and a game with help neither lengthens nor breaks the
+    // streaks of the games played alone.
+    Tally assisted;
 
-    void add(const GameResult& game) { (game.chosenByNumber ? chosen : shuffled).add(game); }
+    void add(const GameResult& game) {
+        (game.assisted ? assisted : game.chosenByNumber ? chosen : shuffled).add(game);
+    }
 
     friend bool operator==(const Statistics&, const Statistics&) = default;
 };
@@ -40,7 +47,9 @@ struct Statistics {
 // The file's text: a first line naming the format and its version, then one line for each
 // tally. Every count is a number that fits in 62 bits, and the counts agree with one another.
 std::string statisticsText(const Statistics& statistics);
-// None for a text that is not of that form, or whose counts contradict one another.
+// None for a text that is not of that form, or whose counts contradict one another. A text of
+// the first version, written before games with help were counted apart, has no line for them:
+// all its games were played alone.
 std::optional<Statistics> parseStatistics(std::string_view text);
 
 }  // namespace tarvel

@@ -8,7 +8,7 @@ namespace tarvel {
 
 namespace {
 
-// The file is three short lines; anything much larger is no statistics file of the game's.
+// The file is four short lines; anything much larger is no statistics file of the game's.
 constexpr qint64 kLargestFile = 4096;
 
 QString shown(const QString& path) {

@@ -28,14 +28,17 @@ protected:
         game.pointerReleased(MouseButton::Left, centre.x, centre.y);
     }
     Results take() { return std::exchange(results, {}); }
+    std::vector<bool> takeHelped() { return std::exchange(helped, {}); }
 
     EventRecorder surface;
     TableController game{surface, 7};
     std::int64_t now = 1000;
     Results results;
+    std::vector<bool> helped;  // of each game in `results`, whether it had help
     GameRecorder recorder{game, [this] { return now; },
                           [this](const GameResult& r) {
                               results.emplace_back(r.chosenByNumber, r.won, r.seconds);
+                              helped.push_back(r.assisted);
                           }};
 };
 
@@ -98,26 +101,60 @@ TEST_F(GameRecorderTest, ADealChosenByNumberCountsApartAndStaysChosenWhenLaidAga
     EXPECT_EQ(take(), (Results{{true, false, 0}, {true, false, 0}, {false, false, 0}}));
 }
 
+TEST_F(GameRecorderTest, HelpMarksTheGameInPlayUntilTheNextDeal) {
+    recorder.helped();
+    EXPECT_FALSE(recorder.progress().started) << "help alone starts no game";
+    game.newGame();
+    EXPECT_EQ(take(), Results{});
+    clickDeck();
+    game.newGame();
+    EXPECT_EQ(take().size(), 1u);
+    EXPECT_EQ(takeHelped(), std::vector<bool>{false}) << "the new deal came without the help";
+
+    clickDeck();
+    recorder.helped();
+    clickDeck();
+    recorder.helped();
+    now += 9;
+    game.restart();
+    EXPECT_EQ(take(), (Results{{false, false, 9}})) << "help ends no game";
+    EXPECT_EQ(takeHelped(), std::vector<bool>{true});
+
+    // Help asked for before the first step marks the game that step starts.
+    recorder.helped();
+    clickDeck();
+    recorder.leave();
+    clickDeck();
+    game.newGame();
+    EXPECT_EQ(take().size(), 1u) << "once ended, a game stays counted";
+    EXPECT_EQ(takeHelped(), std::vector<bool>{true});
+}
+
 // Kept between runs, a game goes on counting its time from where it was.
 TEST_F(GameRecorderTest, AKeptGameGoesOnWhereItWas) {
     clickDeck();
+    recorder.helped();
     now += 30;
     const GameProgress kept = recorder.progress();
     EXPECT_EQ(kept.seconds, 30);
     EXPECT_TRUE(kept.started);
+    EXPECT_TRUE(kept.assisted);
 
     EventRecorder otherSurface;
     TableController next{otherSurface, 7};
     Results later;
     std::int64_t laterNow = 50;
+    bool laterHelped = false;
     GameRecorder resumed{next, [&] { return laterNow; },
                          [&](const GameResult& r) {
                              later.emplace_back(r.chosenByNumber, r.won, r.seconds);
+                             laterHelped = r.assisted;
                          }};
     resumed.resume(kept);
     laterNow += 15;
     resumed.leave();
     EXPECT_EQ(later, (Results{{false, false, 45}}));
+    EXPECT_TRUE(laterHelped) << "with the help it had";
 }
 
 }  // namespace

@@ -116,6 +116,40 @@ TEST(KeptGame, WhatIsNoSoundGameIsRefused) {
     }
 }
 
+// Whether the game had help is a line after its progress, there only when it had: a game kept
+// without help, as every file kept before help was counted, reads as a game played alone.
+TEST(KeptGame, KeepsWhetherTheGameHadHelpAndReadsTheFilesFromBefore) {
+    KeptGame kept = playedGame(5, true, 200, 1);
+    const std::string alone = keptGameText(kept);
+    kept.progress.assisted = true;
+    const std::string helped = keptGameText(kept);
+    const std::size_t afterProgress = alone.find('\n', alone.find("\nprogress ") + 1) + 1;
+    EXPECT_EQ(helped, std::string(alone).insert(afterProgress, "assisted\n"));
+
+    for (const auto& [text, assisted] : {std::pair{alone, false}, std::pair{helped, true}}) {
+        const KeptGameReading reading = readKeptGame(text);
+        ASSERT_TRUE(reading.game) << reading.problem;
+        EXPECT_EQ(reading.game->progress.assisted, assisted);
+        EXPECT_EQ(reading.game->progress.seconds, 75);
+        EXPECT_EQ(keptGameText(*reading.game), text);
+    }
+
+    const struct {
+        const char* what;
+        std::string text;
+    } wrong[] = {
+        {"with a word", std::string(alone).insert(afterProgress, "assisted 1\n")},
+        {"twice", std::string(helped).insert(afterProgress, "assisted\n")},
+        {"before the progress", std::string(alone).insert(alone.find("progress "), "assisted\n")},
+        {"after the end", alone + "assisted\n"},
+    };
+    for (const auto& c : wrong) {
+        const KeptGameReading reading = readKeptGame(c.text);
+        EXPECT_FALSE(reading.game) << c.what;
+        EXPECT_FALSE(reading.problem.empty()) << c.what;
+    }
+}
+
 // A history whose steps do not undo from the table to where the rules allowed them, or a step
 // taken back that the rules do not allow, is refused though every line reads.
 TEST(KeptGame, AHistoryThatDoesNotLeadToItsTableIsRefused) {

@@ -25,6 +25,10 @@ GameResult win(std::int64_t seconds, bool chosen = false) {
 GameResult loss(bool chosen = false) {
     return {chosen, false, 0};
 }
+GameResult helped(GameResult game) {
+    game.assisted = true;
+    return game;
+}
 
 TEST(Statistics, GamesAddUpToTheCountsStreaksAndFastestWin) {
     const struct {
@@ -62,15 +66,41 @@ TEST(Statistics, GamesAddUpToTheCountsStreaksAndFastestWin) {
     EXPECT_EQ(statistics.shuffled, (Tally{1, 0, 1, 0, 0, std::nullopt}));
 }
 
+// A game with help counts with help only, whichever way its deal came, and leaves the streaks
+// and the fastest win of the games played alone as they were.
+TEST(Statistics, GamesWithHelpCountApartFromTheGamesPlayedAlone) {
+    Statistics statistics;
+    for (const GameResult& game : {win(100), helped(win(20)), helped(loss()), win(90),
+                                   helped(win(15, true)), loss(true), win(50, true)}) {
+        statistics.add(game);
+    }
+    EXPECT_EQ(statistics.shuffled, (Tally{2, 2, 0, 2, 2, 90})) << "a loss with help breaks no run";
+    EXPECT_EQ(statistics.chosen, (Tally{2, 1, 1, 1, 1, 50}))
+        << "a chosen deal with help is not here";
+    EXPECT_EQ(statistics.assisted, (Tally{3, 2, 1, 1, 1, 15}));
+    EXPECT_EQ(statistics.assisted.percentWon(), 66);
+}
+
 TEST(Statistics, TheTextReadsBackAndNothingElseReads) {
     Statistics statistics;
     for (const GameResult& game : {win(300), loss(), win(41, true)}) {
         statistics.add(game);
     }
+    statistics.add(helped(win(25, true)));
     const std::string text = statisticsText(statistics);
-    EXPECT_EQ(text, "tarvel-statistics 1\nshuffled 2 1 1 0 1 300\nchosen 1 1 0 1 1 41\n");
+    EXPECT_EQ(text,
+              "tarvel-statistics 2\nshuffled 2 1 1 0 1 300\nchosen 1 1 0 1 1 41\n"
+              "assisted 1 1 0 1 1 25\n");
     EXPECT_EQ(parseStatistics(text), statistics);
     EXPECT_EQ(parseStatistics(statisticsText({})), Statistics{});
+    // The first version, from before games with help were counted apart, reads as games played
+    // alone.
+    const std::optional<Statistics> first =
+        parseStatistics("tarvel-statistics 1\nshuffled 2 1 1 0 1 300\nchosen 1 1 0 1 1 41\n");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->shuffled, statistics.shuffled);
+    EXPECT_EQ(first->chosen, statistics.chosen);
+    EXPECT_EQ(first->assisted, Tally{});
 
     const char* const damaged[] = {
         "",
@@ -91,6 +121,15 @@ TEST(Statistics, TheTextReadsBackAndNothingElseReads) {
         "tarvel-statistics 1\nshuffled 9223372036854775807 0 9223372036854775807 0 0 -\n"
         "chosen 0 0 0 0 0 -\n",
         "tarvel-statistics 1\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 - x\n",
+        // The first version with a line it never had, a version to come, a line for help of
+        // another name or place, and counts with help that contradict one another.
+        "tarvel-statistics 1\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\nassisted 0 0 0 0 0 -\n",
+        "tarvel-statistics 3\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\nassisted 0 0 0 0 0 -\n",
+        "tarvel-statistics 2\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\nhelped 0 0 0 0 0 -\n",
+        "tarvel-statistics 2\nshuffled 0 0 0 0 0 -\nassisted 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\n",
+        "tarvel-statistics 2\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\nassisted 2 2 1 0 1 5\n",
+        "tarvel-statistics 2\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\nassisted 1 1 0 1 1 -\n",
+        "tarvel-statistics 2\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\nassisted 0 0 0 0 0\n",
     };
     for (const char* text : damaged) {
         EXPECT_EQ(parseStatistics(text), std::nullopt) << text;
@@ -156,6 +195,39 @@ TEST_F(StatisticsFileTest, ADamagedFileIsKeptAsideAndCountingStartsAfresh) {
         EXPECT_TRUE(report.problem.contains(aside[0])) << "the player is told where it went";
         EXPECT_EQ(bytes(path(aside[0])), contents) << "kept as it was";
         EXPECT_EQ(StatisticsFile(path()).load().statistics.shuffled, (Tally{1, 1, 0, 1, 1, 30}));
+        ASSERT_TRUE(QFile::remove(path(aside[0])));
+    }
+}
+
+// A file of the first version is counted on and written back in the present one; one of a
+// version to come, or of the present one damaged, is kept aside as any damaged file.
+TEST_F(StatisticsFileTest, TheFirstVersionIsWrittenBackInThePresentOne) {
+    const QByteArray firstVersion =
+        "tarvel-statistics 1\nshuffled 2 1 1 0 1 300\nchosen 1 1 0 1 1 41\n";
+    put(firstVersion);
+    const StatisticsReport first = StatisticsFile(path()).load();
+    EXPECT_EQ(first.problem, QString());
+    EXPECT_EQ(first.statistics.shuffled.played, 2);
+    EXPECT_EQ(bytes(path()), firstVersion) << "reading alone writes nothing";
+    EXPECT_EQ(StatisticsFile(path()).add(helped(loss())).problem, QString());
+    EXPECT_EQ(bytes(path()),
+              "tarvel-statistics 2\nshuffled 2 1 1 0 1 300\nchosen 1 1 0 1 1 41\n"
+              "assisted 1 0 1 0 0 -\n");
+    EXPECT_EQ(others(), QStringList{});
+
+    for (const QByteArray& contents :
+         {QByteArray("tarvel-statistics 3\nshuffled 0 0 0 0 0 -\nchosen 0 0 0 0 0 -\n"
+                     "assisted 0 0 0 0 0 -\n"),
+          QByteArray("tarvel-statistics 2\nshuffled 2 1 1 0 1 300\nchosen 1 1 0 1 1 41\n")}) {
+        SCOPED_TRACE(contents.toStdString());
+        put(contents);
+        const StatisticsReport report = StatisticsFile(path()).add(helped(win(8)));
+        EXPECT_TRUE(report.problem.contains(QStringLiteral("повреждён")));
+        const QStringList aside = others();
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(bytes(path(aside[0])), contents);
+        EXPECT_EQ(StatisticsFile(path()).load().statistics,
+                  (Statistics{{}, {}, {1, 1, 0, 1, 1, 8}}));
         ASSERT_TRUE(QFile::remove(path(aside[0])));
     }
 }

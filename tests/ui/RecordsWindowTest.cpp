@@ -128,5 +128,41 @@ TEST_F(RecordsWindowTest, TheStatisticsDialogShowsTheGamesWonAndLost) {
     EXPECT_EQ(shown, (QStringList{"2", "1", "1", "50 %"}));
 }
 
+// A kept game that had help is taken up with it, and ends counted with the games with help.
+TEST_F(RecordsWindowTest, AKeptGameWithHelpCountsWithHelpWhenItEnds) {
+    settings = std::make_unique<test::PrivateSettings>(kKeeping);
+    std::unique_ptr<MainWindow> first = open(5);
+    key(*first, Qt::Key_Space);
+    first->leaving();
+    first.reset();
+    messages.take();
+    QFile kept(recordsFolder() + QStringLiteral("/game"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    QByteArray text = kept.readAll();
+    kept.close();
+    const qsizetype progress = text.indexOf("\nprogress 1 0 0 ");
+    ASSERT_GE(progress, 0);
+    text.insert(text.indexOf('\n', progress + 1) + 1, "assisted\n");
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write(text);
+    kept.close();
+
+    std::unique_ptr<MainWindow> second = open(7);
+    ASSERT_EQ(second->controller().state().deal, DealNumber{5}) << "the kept game";
+    key(*second, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(messages.messages(), std::vector<std::string>{}) << "nothing to tell";
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<StatisticsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int column = 0; column < 3; ++column) {
+            shown << dialog->figure(0, column) << dialog->figure(2, column);
+        }
+        dialog->reject();
+    });
+    second->statisticsAction().trigger();
+    EXPECT_EQ(shown, (QStringList{"0", "0", "0", "0", "1", "1"}));
+}
+
 }  // namespace
 }  // namespace tarvel

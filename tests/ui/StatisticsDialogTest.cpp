@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics dialog as the player reads it: the figures of both kinds of deal, the reset
-// that asks first, and what it says of a damaged file.
+// The statistics dialog as the player reads it: the figures of both kinds of deal and of the
+// games with help, the reset that asks first, and what it says of a damaged file.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -50,6 +51,46 @@ TEST_F(StatisticsDialogTest, ShowsBothKindsOfDealAndResetsOnlyWhenTheAnswerIsYes
     EXPECT_EQ(dialog.figure(3, 0), QStringLiteral("—")) << "no share before a game";
     EXPECT_EQ(dialog.figure(6, 1), QStringLiteral("—"));
     EXPECT_EQ(file.load().statistics, Statistics{});
+    EXPECT_TRUE(told.isEmpty());
+}
+
+// A game with help is shown with help only, a deal chosen by number too; and no figure or title
+// is cut, the widest the figures may grow to included.
+TEST_F(StatisticsDialogTest, ShowsTheGamesWithHelpApartAndEveryTextWhole) {
+    for (const GameResult& game :
+         {GameResult{false, true, 185}, GameResult{false, true, 60, true},
+          GameResult{true, false, 0, true}, GameResult{true, true, 42, true}}) {
+        ASSERT_EQ(file.add(game).problem, QString());
+    }
+    StatisticsDialog dialog(file, tell, confirm);
+    const QStringList columns[] = {
+        {"1", "1", "0", "100 %", "1", "1", "3 мин 05 с"},
+        {"0", "0", "0", "—", "0", "0", "—"},
+        {"3", "2", "1", "66 %", "1", "1", "42 с"},
+    };
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 7; ++row) {
+            EXPECT_EQ(dialog.figure(row, column), columns[column][row])
+                << "row " << row << " column " << column;
+        }
+    }
+
+    QFile full(file.path());
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    constexpr std::int64_t kMost = (std::int64_t{1} << 62) - 1;
+    const QByteArray most = QByteArray::number(kMost);
+    const QByteArray line =
+        ' ' + most + " 1 " + QByteArray::number(kMost - 1) + " 1 1 " + most + '\n';
+    full.write("tarvel-statistics 2\nshuffled" + line + "chosen" + line + "assisted" + line);
+    full.close();
+    StatisticsDialog widest(file, tell, confirm);
+    ASSERT_EQ(widest.figure(0, 2), QString::fromLatin1(most));
+    widest.show();
+    for (const QLabel* label : widest.findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->sizeHint().width()) << "cut";
+        EXPECT_TRUE(widest.rect().contains(label->geometry()));
+    }
     EXPECT_TRUE(told.isEmpty());
 }
 

@@ -57,9 +57,10 @@ StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
-    const QString columns[] = {QStringLiteral("Случайные раздачи"),
-                               QStringLiteral("Выбранные по номеру")};
-    for (int column = 0; column < 2; ++column) {
+    const QString columns[kColumns] = {QStringLiteral("Случайные раздачи"),
+                                       QStringLiteral("Выбранные по номеру"),
+                                       QStringLiteral("С помощью")};
+    for (int column = 0; column < kColumns; ++column) {
         auto* heading = new QLabel(columns[column]);
         heading->setFont(dialogFont(true));
         heading->setAlignment(Qt::AlignRight);
@@ -68,7 +69,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
     for (int row = 0; row < kRows; ++row) {
         auto* title = new QLabel(QString::fromUtf8(kRowTitles[static_cast<std::size_t>(row)]));
         grid->addWidget(title, row + 1, 0);
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < kColumns; ++column) {
             auto* figure = new QLabel;
             figure->setAlignment(Qt::AlignRight);
             // A screen reader reads a figure with its row and column.
@@ -113,11 +114,15 @@ QString StatisticsDialog::timeText(std::int64_t seconds) {
 }
 
 void StatisticsDialog::display(const StatisticsReport& report) {
-    const QStringList shuffled = figuresOf(report.statistics.shuffled);
-    const QStringList chosen = figuresOf(report.statistics.chosen);
+    const Statistics& statistics = report.statistics;
+    const QStringList columns[kColumns] = {figuresOf(statistics.shuffled),
+                                           figuresOf(statistics.chosen),
+                                           figuresOf(statistics.assisted)};
     for (int row = 0; row < kRows; ++row) {
-        figures_[static_cast<std::size_t>(row)][0]->setText(shuffled[row]);
-        figures_[static_cast<std::size_t>(row)][1]->setText(chosen[row]);
+        for (int column = 0; column < kColumns; ++column) {
+            figures_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->setText(
+                columns[column][row]);
+        }
     }
     if (!report.problem.isEmpty()) {
         tell_(report.problem);

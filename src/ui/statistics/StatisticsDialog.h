@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics dialog: the games played, won and lost, the share won, the winning streaks and
-// the fastest win, for the shuffled deals and, apart, for the deals chosen by number; and a
-// reset that asks first.
+// the fastest win, for the shuffled deals and, apart, for the deals chosen by number and for the
+// games played with help; and a reset that asks first.
 #pragma once
 
 #include <QDialog>
@@ -26,7 +26,7 @@ public:
                      std::function<bool(QWidget*)> confirm, QWidget* parent = nullptr);
 
     // The figure shown in a row (0 the games played, ... 6 the fastest win) and a column (0 the
-    // shuffled deals, 1 the chosen ones).
+    // shuffled deals, 1 the chosen ones, 2 the games with help).
     QString figure(int row, int column) const;
     QPushButton& resetButton() { return *resetButton_; }
     QPushButton& closeButton() { return *closeButton_; }
@@ -42,7 +42,8 @@ private:
     std::function<void(const QString&)> tell_;
     std::function<bool(QWidget*)> confirm_;
     static constexpr int kRows = 7;
-    std::array<std::array<QLabel*, 2>, kRows> figures_{};
+    static constexpr int kColumns = 3;
+    std::array<std::array<QLabel*, kColumns>, kRows> figures_{};
     QPushButton* resetButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
