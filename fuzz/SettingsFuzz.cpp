@@ -34,6 +34,8 @@ const std::set<std::string> kOptionMessages = {
     "message Invalid data type for 'tableScaling'", "message Failed to get data for 'tableScaling'",
     "message Invalid data type for 'undoSteps'",    "message Failed to get data for 'undoSteps'",
     "message Invalid data type for 'resumeGame'",   "message Failed to get data for 'resumeGame'",
+    "message Invalid data type for 'showVerdict'",  "message Failed to get data for 'showVerdict'",
+    "message Invalid data type for 'winnableOnly'", "message Failed to get data for 'winnableOnly'",
 };
 
 // QSettings keeps parsed files by path for the whole process, and a file rewritten within

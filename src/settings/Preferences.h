@@ -13,8 +13,8 @@ struct GameOptions {
     bool tableScaling = false;   // the table grows with the window
     bool unlimitedUndo = false;  // undo back to the deal, and redo; off: one step, as the original
     bool resumeGame = false;     // the game left is laid out again at the next start
-    bool showVerdict = false;    // whether the position can still be won, after each step
-    bool winnableOnly = false;   // only deals proved winnable are dealt
+    bool showVerdict = false;    // after each step, whether the position can still be won
+    bool winnableOnly = false;   // the start and New game deal only deals proved winnable
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };

@@ -44,6 +44,8 @@ constexpr StoredOption kStoredOptions[] = {
     {"tableScaling", &GameOptions::tableScaling, 1, 0},
     {"undoSteps", &GameOptions::unlimitedUndo, 0, 1},
     {"resumeGame", &GameOptions::resumeGame, 1, 0},
+    {"showVerdict", &GameOptions::showVerdict, 1, 0},
+    {"winnableOnly", &GameOptions::winnableOnly, 1, 0},
 };
 
 // Version 1.0's card back; whatever keeps it from being read gives the first-run back.

@@ -32,11 +32,12 @@ inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 
 // Runs once while the main window is built: carries the card back over from version 1.0,
 // then reads the four values, or creates them with their first-run values, and the game's
-// options ("tableScaling" 0 or 1, "undoSteps" 1 for one step or 0 for no limit, "resumeGame" 0
-// or 1). Shows the migration and first-run messages through `messages`. Throws RegistryError
-// for the four values; a missing option takes its default, a damaged one shows the text of its
-// RegistryError and takes its default. The window's placement is read beside them; a value of
-// it that is missing or damaged takes its default without a word.
+// options ("tableScaling" 0 or 1, "undoSteps" 1 for one step or 0 for no limit, "resumeGame",
+// "showVerdict" and "winnableOnly" 0 or 1). Shows the migration and first-run messages through
+// `messages`. Throws RegistryError for the four values; a missing option takes its default, a
+// damaged one shows the text of its RegistryError and takes its default. The window's placement
+// is read beside them; a value of it that is missing or damaged takes its default without a
+// word.
 void loadSettings(Preferences& preferences, MessageSink& messages);
 
 // The settings dialog's OK: stores the values into their fields in the order skin, security,

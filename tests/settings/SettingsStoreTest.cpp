@@ -726,8 +726,10 @@ TEST_F(SettingsStoreTest, OptionsLoadTheirValuesOrTheirDefaults) {
         std::vector<std::string> messages;
     } cases[] = {
         {"", {}, {}},
-        {"tableScaling=1\nundoSteps=0\nresumeGame=1\n", {true, true, true}, {}},
-        {"tableScaling=0\nundoSteps=1\nresumeGame=0\n", {}, {}},
+        {"tableScaling=1\nundoSteps=0\nresumeGame=1\nshowVerdict=1\nwinnableOnly=1\n",
+         {true, true, true, true, true},
+         {}},
+        {"tableScaling=0\nundoSteps=1\nresumeGame=0\nshowVerdict=0\nwinnableOnly=0\n", {}, {}},
         {"tableScaling=yes\nundoSteps=0\n",
          {false, true, false},
          {"message Invalid data type for 'tableScaling'"}},
@@ -737,13 +739,23 @@ TEST_F(SettingsStoreTest, OptionsLoadTheirValuesOrTheirDefaults) {
           "message Invalid data type for 'resumeGame'"}},
         {"resumeGame=\"1, 2\"\n", {}, {"message Invalid data type for 'resumeGame'"}},
         {"tableScaling=99999999999\n", {}, {"message Invalid data type for 'tableScaling'"}},
+        {"winnableOnly=1\nshowVerdict=2\n",
+         {false, false, false, false, true},
+         {"message Invalid data type for 'showVerdict'"}},
+        {"showVerdict=1\nwinnableOnly=on\n",
+         {false, false, false, true, false},
+         {"message Invalid data type for 'winnableOnly'"}},
+        {"showVerdict=\nwinnableOnly=-1\n",
+         {},
+         {"message Invalid data type for 'showVerdict'",
+          "message Invalid data type for 'winnableOnly'"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         startAfresh();
         put(kCurrentKey, four + c.lines);
         Preferences state = staleState();
-        state.options = {true, true, true};
+        state.options = {true, true, true, true, true};
         EventRecorder messages;
         ASSERT_EQ(loadError(state, messages), "");
         EXPECT_EQ(messages.take(), c.messages);
@@ -760,26 +772,31 @@ TEST_F(SettingsStoreTest, OptionsAreWrittenOnceChosenAndReadBack) {
     ASSERT_EQ(loadError(state, messages), "");
     EXPECT_EQ(state.options, GameOptions{}) << "a first run";
     messages.take();
-    ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, {false, true, false}), "");
+    const GameOptions firstChosen{false, true, false, false, true};
+    ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, firstChosen), "");
     EXPECT_EQ(plainValues(kCurrentKey), (std::map<std::string, std::string>{
                                             {"skin", "5"},
                                             {"security", "0"},
                                             {"application", "-1"},
                                             {"caption", kDefaultCaption},
                                             {"undoSteps", "0"},
+                                            {"winnableOnly", "1"},
                                         }));
-    EXPECT_EQ(state.options, (GameOptions{false, true, false}));
+    EXPECT_EQ(state.options, firstChosen);
 
-    ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, {true, false, true}), "");
+    const GameOptions thenChosen{true, false, true, true, false};
+    ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, thenChosen), "");
     startAfresh();
     Preferences next = staleState();
     ASSERT_EQ(loadError(next, messages), "");
-    EXPECT_EQ(next.options, (GameOptions{true, false, true}));
+    EXPECT_EQ(next.options, thenChosen);
     EXPECT_EQ(plainValues(kCurrentKey).at("undoSteps"), "1") << "switched off, still there";
+    EXPECT_EQ(plainValues(kCurrentKey).at("winnableOnly"), "0") << "switched off, still there";
 
     ASSERT_EQ(saveError(next, 5, false, -1, kDefaultCaption, {}), "");
     EXPECT_EQ(plainValues(kCurrentKey).at("tableScaling"), "0");
     EXPECT_EQ(plainValues(kCurrentKey).at("resumeGame"), "0");
+    EXPECT_EQ(plainValues(kCurrentKey).at("showVerdict"), "0");
     EXPECT_TRUE(messages.events.empty()) << "no message at the later start";
 }
 

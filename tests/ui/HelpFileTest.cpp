@@ -85,6 +85,54 @@ TEST_F(TheHelpFile, EveryPictureResolvesAndIsNamedAndEveryLinkLeadsToAnAnchor) {
     }
 }
 
+// A topic's sections, by their headings' ids, and the links of its contents: the first
+// paragraph that links to more than one place.
+struct Outline {
+    QStringList sections;
+    QStringList contents;
+};
+
+Outline outlined(const QString& page) {
+    QTextDocument document;
+    document.setHtml(page);
+    Outline outline;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QStringList links;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (block.blockFormat().headingLevel() == 2 && !format.anchorNames().isEmpty()) {
+                outline.sections << format.anchorNames().constFirst();
+            }
+            if (format.isAnchor() && !format.anchorHref().isEmpty() &&
+                (links.isEmpty() || links.constLast() != format.anchorHref())) {
+                links << format.anchorHref();
+            }
+        }
+        if (outline.contents.isEmpty() && links.size() > 1) {
+            outline.contents = links;
+        }
+    }
+    return outline;
+}
+
+// Each topic's contents lead to every one of its sections, in their order, and to nothing else
+// but the other topics: a section added without its link would be found only by scrolling.
+TEST_F(TheHelpFile, EachTopicsContentsLeadToAllItsSectionsInOrder) {
+    ASSERT_EQ(file.status(), HelpFile::Status::Ok);
+    for (const QString& topic : file.topics()) {
+        SCOPED_TRACE(topic.toStdString());
+        const Outline outline = outlined(*file.topicPage(topic));
+        EXPECT_GT(outline.sections.size(), 1);
+        QStringList sections;
+        for (const QString& link : outline.contents) {
+            if (!file.topics().contains(link.mid(1))) {
+                sections << link.mid(1);
+            }
+        }
+        EXPECT_EQ(sections, outline.sections);
+    }
+}
+
 const QString kTwoTopics = QStringLiteral(
     "<!DOCTYPE html>\n<html><head>\n<META name=\"tarvel-help\"  content=\"1\" />\n"
     "<style>h1 { color: red; }</style></head>\n<body class=\"help\">\n"

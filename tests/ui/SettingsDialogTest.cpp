@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -305,11 +306,12 @@ TEST_F(SettingsDialogTest, TheGameTabsOptionsAreSavedByOkAndKeptByNothingElse) {
     for (int i = 0; i < dialog->tabs().count(); ++i) {
         tabs << dialog->tabs().tabText(i);
     }
-    EXPECT_EQ(tabs, (QStringList{QStringLiteral("Рубашки карт"),
-                                 QStringLiteral("Защита от начальства :-)"),
-                                 QStringLiteral("Игра")}));
+    EXPECT_EQ(tabs,
+              (QStringList{QStringLiteral("Рубашки карт"),
+                           QStringLiteral("Защита от начальства :-)"), QStringLiteral("Игра")}));
     QCheckBox* const checks[] = {&dialog->scalingCheck(), &dialog->unlimitedUndoCheck(),
-                                 &dialog->resumeCheck()};
+                                 &dialog->resumeCheck(), &dialog->showVerdictCheck(),
+                                 &dialog->winnableOnlyCheck()};
     whileOpen([&] {
         dialog->tabs().setCurrentIndex(2);
         for (QCheckBox* check : checks) {
@@ -319,24 +321,59 @@ TEST_F(SettingsDialogTest, TheGameTabsOptionsAreSavedByOkAndKeptByNothingElse) {
         dialog->cancelButton().click();
     });
     EXPECT_EQ(preferences().options, GameOptions{}) << "Cancel keeps nothing";
-    EXPECT_TRUE(settings->value("tableScaling").isNull());
+    for (const char* name :
+         {"tableScaling", "undoSteps", "resumeGame", "showVerdict", "winnableOnly"}) {
+        EXPECT_TRUE(settings->value(name).isNull()) << name;
+    }
     whileOpen([&] {
         for (QCheckBox* check : checks) {
             EXPECT_FALSE(check->isChecked()) << "shown as stored after a Cancel";
         }
         QTest::mouseClick(&dialog->unlimitedUndoCheck(), Qt::LeftButton);
         QTest::mouseClick(&dialog->resumeCheck(), Qt::LeftButton);
+        QTest::mouseClick(&dialog->winnableOnlyCheck(), Qt::LeftButton);
         dialog->okButton().click();
     });
-    EXPECT_EQ(preferences().options, (GameOptions{false, true, true}));
+    EXPECT_EQ(preferences().options, (GameOptions{false, true, true, false, true}));
     EXPECT_TRUE(settings->value("tableScaling").isNull()) << "an option never chosen stays away";
+    EXPECT_TRUE(settings->value("showVerdict").isNull()) << "an option never chosen stays away";
     EXPECT_EQ(settings->value("undoSteps"), QStringLiteral("0"));
     EXPECT_EQ(settings->value("resumeGame"), QStringLiteral("1"));
+    EXPECT_EQ(settings->value("winnableOnly"), QStringLiteral("1"));
     whileOpen([&] {
         EXPECT_FALSE(dialog->scalingCheck().isChecked());
         EXPECT_TRUE(dialog->unlimitedUndoCheck().isChecked());
         EXPECT_TRUE(dialog->resumeCheck().isChecked());
+        EXPECT_FALSE(dialog->showVerdictCheck().isChecked());
+        EXPECT_TRUE(dialog->winnableOnlyCheck().isChecked());
+        QTest::mouseClick(&dialog->showVerdictCheck(), Qt::LeftButton);
+        QTest::mouseClick(&dialog->winnableOnlyCheck(), Qt::LeftButton);
+        dialog->okButton().click();
     });
+    EXPECT_EQ(preferences().options, (GameOptions{false, true, true, true, false}));
+    EXPECT_EQ(settings->value("showVerdict"), QStringLiteral("1"));
+    EXPECT_EQ(settings->value("winnableOnly"), QStringLiteral("0")) << "switched off, still there";
+}
+
+// The game tab's check boxes, in order from the top, and the note under them, each whole in
+// the room it has with the fonts of this machine: a longer text, or a wider font, would be cut.
+TEST_F(SettingsDialogTest, TheGameTabsTextsFitTheirRoom) {
+    start(kUndisguised);
+    QWidget* const gameTab = dialog->tabs().widget(2);
+    QStringList texts;
+    for (const QCheckBox* check : gameTab->findChildren<QCheckBox*>()) {
+        texts << check->text();
+        EXPECT_LE(check->sizeHint().width(), check->width()) << check->text().toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("&Стол растёт вместе с окном"),
+                                  QStringLiteral("Отмена ходов &без ограничения, и возврат"),
+                                  QStringLiteral("&Запоминать партию до следующего запуска"),
+                                  QStringLiteral("По&казывать, можно ли ещё выиграть"),
+                                  QStringLiteral("&Только выигрышные раздачи")}));
+    const auto* note = gameTab->findChild<QLabel*>(QStringLiteral("gameNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_LE(note->heightForWidth(note->width()), note->height());
+    EXPECT_LE(note->geometry().bottom(), note->parentWidget()->contentsRect().bottom());
 }
 
 TEST_F(SettingsDialogTest, DoubleClickOnABackSavesAllFourAndTheDeckShowsIt) {

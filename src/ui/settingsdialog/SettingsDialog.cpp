@@ -104,7 +104,9 @@ SettingsDialog::SettingsDialog(Preferences& preferences, CardImages& images, App
     setTabOrder(captionEdit_, scalingCheck_);
     setTabOrder(scalingCheck_, unlimitedUndoCheck_);
     setTabOrder(unlimitedUndoCheck_, resumeCheck_);
-    setTabOrder(resumeCheck_, okButton_);
+    setTabOrder(resumeCheck_, showVerdictCheck_);
+    setTabOrder(showVerdictCheck_, winnableOnlyCheck_);
+    setTabOrder(winnableOnlyCheck_, okButton_);
     setTabOrder(okButton_, cancelButton_);
     setTabOrder(cancelButton_, helpButton_);
 
@@ -205,11 +207,17 @@ void SettingsDialog::buildGameTab() {
     resumeCheck_ =
         place(new QCheckBox(QStringLiteral("&Запоминать партию до следующего запуска"), gameGroup),
               "resumeCheck", {8, 72, 337, 17});
+    showVerdictCheck_ =
+        place(new QCheckBox(QStringLiteral("По&казывать, можно ли ещё выиграть"), gameGroup),
+              "showVerdictCheck", {8, 96, 337, 17});
+    winnableOnlyCheck_ =
+        place(new QCheckBox(QStringLiteral("&Только выигрышные раздачи"), gameGroup),
+              "winnableOnlyCheck", {8, 120, 337, 17});
     auto* note = place(new QLabel(QStringLiteral("Без этих флажков игра идёт как всегда: стол "
-                                                 "на своём месте, отменить можно один ход, а "
-                                                 "партия не запоминается."),
+                                                 "на своём месте, отменить можно один ход, "
+                                                 "партия не запоминается, а раздачи любые."),
                                   gameGroup),
-                       "gameNote", {8, 136, 337, 42});
+                       "gameNote", {8, 144, 337, 39});
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -218,6 +226,8 @@ void SettingsDialog::showOptions(const GameOptions& options) {
     scalingCheck_->setChecked(options.tableScaling);
     unlimitedUndoCheck_->setChecked(options.unlimitedUndo);
     resumeCheck_->setChecked(options.resumeGame);
+    showVerdictCheck_->setChecked(options.showVerdict);
+    winnableOnlyCheck_->setChecked(options.winnableOnly);
 }
 
 void SettingsDialog::buildButtons() {
@@ -402,7 +412,8 @@ void SettingsDialog::saveChoices() {
     try {
         saveSettings(preferences_, skin, enabled, program, captionEdit_->text().toStdString(),
                      {scalingCheck_->isChecked(), unlimitedUndoCheck_->isChecked(),
-                      resumeCheck_->isChecked()});
+                      resumeCheck_->isChecked(), showVerdictCheck_->isChecked(),
+                      winnableOnlyCheck_->isChecked()});
     } catch (const RegistryError& error) {
         showErrorBox(identity_, QString::fromUtf8(error.what()));
         return;

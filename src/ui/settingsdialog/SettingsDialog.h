@@ -50,6 +50,8 @@ public:
     QCheckBox& scalingCheck() { return *scalingCheck_; }
     QCheckBox& unlimitedUndoCheck() { return *unlimitedUndoCheck_; }
     QCheckBox& resumeCheck() { return *resumeCheck_; }
+    QCheckBox& showVerdictCheck() { return *showVerdictCheck_; }
+    QCheckBox& winnableOnlyCheck() { return *winnableOnlyCheck_; }
     QPushButton& okButton() { return *okButton_; }
     QPushButton& cancelButton() { return *cancelButton_; }
     QPushButton& helpButton() { return *helpButton_; }
@@ -110,6 +112,8 @@ private:
     QCheckBox* scalingCheck_ = nullptr;
     QCheckBox* unlimitedUndoCheck_ = nullptr;
     QCheckBox* resumeCheck_ = nullptr;
+    QCheckBox* showVerdictCheck_ = nullptr;
+    QCheckBox* winnableOnlyCheck_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;

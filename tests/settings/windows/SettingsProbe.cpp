@@ -6,7 +6,8 @@
 //                                           the settings dialog's OK; the caption on stdin;
 //                                           OPTIONS the options turned on, by their stored
 //                                           names, comma-separated: tableScaling,undoSteps,
-//                                           resumeGame (undoSteps on: no limit)
+//                                           resumeGame,showVerdict,winnableOnly (undoSteps
+//                                           on: no limit)
 //   settings-probe place WIDTH HEIGHT 0|1   the window's placement stored as the game ends
 //   settings-probe placement                a start, then only the placement it read, as
 //                                           "window WIDTH HEIGHT 0|1"
@@ -21,8 +22,9 @@
 //                                           under which no lasting key can be made
 // Output: "message <text>" per message shown, "error <text>" for a RegistryError, then the
 // fields "skin", "security", "application", "caption", then each option that is on as it is
-// stored: "tableScaling 1", "undoSteps 0", "resumeGame 1". Texts are escaped so that each stays one
-// line: "\n", "\r", "\t", "\\" and "\xHH" for other control characters.
+// stored: "tableScaling 1", "undoSteps 0", "resumeGame 1", "showVerdict 1", "winnableOnly 1".
+// Texts are escaped so that each stays one line: "\n", "\r", "\t", "\\" and "\xHH" for other
+// control characters.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -104,6 +106,12 @@ void printState(const Preferences& state) {
     if (state.options.resumeGame) {
         std::cout << "resumeGame 1\n";
     }
+    if (state.options.showVerdict) {
+        std::cout << "showVerdict 1\n";
+    }
+    if (state.options.winnableOnly) {
+        std::cout << "winnableOnly 1\n";
+    }
 }
 
 tarvel::GameOptions optionsNamed(const std::string& names) {
@@ -111,6 +119,8 @@ tarvel::GameOptions optionsNamed(const std::string& names) {
     options.tableScaling = names.find("tableScaling") != std::string::npos;
     options.unlimitedUndo = names.find("undoSteps") != std::string::npos;
     options.resumeGame = names.find("resumeGame") != std::string::npos;
+    options.showVerdict = names.find("showVerdict") != std::string::npos;
+    options.winnableOnly = names.find("winnableOnly") != std::string::npos;
     return options;
 }
 

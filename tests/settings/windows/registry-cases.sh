@@ -275,17 +275,31 @@ case_SaveOptionsAsDwords() {
     probe load >/dev/null
     expect "what the OK holds with every option on" \
         "$(lines 'skin 5' 'security 0' 'application -1' "caption $offered" 'tableScaling 1' \
-            'undoSteps 0' 'resumeGame 1')" \
-        "$(printf '%s' "$offered" | probe save 5 off -1 tableScaling,undoSteps,resumeGame)"
+            'undoSteps 0' 'resumeGame 1' 'showVerdict 1' 'winnableOnly 1')" \
+        "$(printf '%s' "$offered" |
+            probe save 5 off -1 tableScaling,undoSteps,resumeGame,showVerdict,winnableOnly)"
     expect_values "$current" 'skin REG_DWORD 0x5' 'application REG_DWORD 0xffffffff' \
         'security REG_DWORD 0x0' 'caption REG_SZ' 'tableScaling REG_DWORD 0x1' \
-        'undoSteps REG_DWORD 0x0' 'resumeGame REG_DWORD 0x1'
+        'undoSteps REG_DWORD 0x0' 'resumeGame REG_DWORD 0x1' 'showVerdict REG_DWORD 0x1' \
+        'winnableOnly REG_DWORD 0x1'
     expect_load 'skin 5' 'security 0' 'application -1' "caption $offered" 'tableScaling 1' \
-        'undoSteps 0' 'resumeGame 1'
+        'undoSteps 0' 'resumeGame 1' 'showVerdict 1' 'winnableOnly 1'
     expect_save 5 off -1 "$offered" 'skin 5' 'security 0' 'application -1' "caption $offered"
     expect_values "$current" 'skin REG_DWORD 0x5' 'application REG_DWORD 0xffffffff' \
         'security REG_DWORD 0x0' 'caption REG_SZ' 'tableScaling REG_DWORD 0x0' \
-        'undoSteps REG_DWORD 0x1' 'resumeGame REG_DWORD 0x0'
+        'undoSteps REG_DWORD 0x1' 'resumeGame REG_DWORD 0x0' 'showVerdict REG_DWORD 0x0' \
+        'winnableOnly REG_DWORD 0x0'
+}
+
+# An option chosen alone joins the four values alone: the others stay away until chosen.
+case_SaveOneOptionAlone() {
+    clean
+    probe load >/dev/null
+    expect "what the OK holds with winnable deals only" \
+        "$(lines 'skin 5' 'security 0' 'application -1' "caption $offered" 'winnableOnly 1')" \
+        "$(printf '%s' "$offered" | probe save 5 off -1 winnableOnly)"
+    expect_values "$current" 'skin REG_DWORD 0x5' 'application REG_DWORD 0xffffffff' \
+        'security REG_DWORD 0x0' 'caption REG_SZ' 'winnableOnly REG_DWORD 0x1'
 }
 
 # A damaged option says so and takes its default; the other values load.
@@ -295,9 +309,12 @@ case_DamagedOptions() {
     put "$current" tableScaling REG_SZ yes
     put "$current" undoSteps REG_DWORD 0
     put "$current" resumeGame REG_DWORD 7
+    put "$current" showVerdict REG_DWORD 1
+    put "$current" winnableOnly REG_BINARY 01000000
     expect_load "message Invalid data type for 'tableScaling'" \
-        "message Invalid data type for 'resumeGame'" 'skin 3' 'security 0' 'application 4' \
-        'caption Отчёт за квартал' 'undoSteps 0'
+        "message Invalid data type for 'resumeGame'" \
+        "message Invalid data type for 'winnableOnly'" 'skin 3' 'security 0' 'application 4' \
+        'caption Отчёт за квартал' 'undoSteps 0' 'showVerdict 1'
 }
 
 # A save without a start before it makes the key.
