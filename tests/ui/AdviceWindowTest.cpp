@@ -100,9 +100,11 @@ TEST_F(AdviceWindowTest, TheHintFramesItsPlacesInAFrameOfItsOwnForAWhileAndIsSpo
     ASSERT_EQ(expected->verdict, Verdict::Winnable);
     ASSERT_EQ(expected->step.kind, Step::Kind::Move);
 
+    EXPECT_FALSE(window->keptGame().progress.assisted);
     key(Qt::Key_H);
     ASSERT_TRUE(test::eventually([&] { return saidSomething("подсказка: "); }));
     EXPECT_EQ(spoken.back(), QString::fromStdString(hintText(position, *expected)));
+    EXPECT_TRUE(window->keptGame().progress.assisted) << "the game counts as one with help";
     const std::vector<QColor> aqua(5, kAqua);
     EXPECT_EQ(frameOf(expected->step.from), aqua);
     EXPECT_EQ(frameOf(expected->step.to), aqua);

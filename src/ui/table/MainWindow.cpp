@@ -670,7 +670,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// A game with any help counts apart in the statistics: a hint, the solution, or the return.
 void MainWindow::showHint(const GameState& position, const Hint& hint) {
+    recorder_.helped();
     say(hintText(position, hint));
     if (hint.verdict == Verdict::NotWinnable) {
         return;
@@ -749,6 +751,7 @@ void MainWindow::showWhereLost(const WhereLost& answer, std::span<const PlayedSt
     if (answer.answer != WhereLost::Answer::Step) {
         messages_.showMessage(text.toStdString());
     } else if (offerInMessage(identity_, this, text, kReturnOffer)) {
+        recorder_.helped();
         advisor_.returnToWinnable();
     }
 }
@@ -758,6 +761,7 @@ void MainWindow::notLost(Verdict verdict) {
 }
 
 void MainWindow::playSolutionStep(const Step& step) {
+    recorder_.helped();
     solutionStep_ = step;
     solutionTimer_.start();
 }
