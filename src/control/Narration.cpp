@@ -239,7 +239,9 @@ std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLo
     if (whereLost->answer == WhereLost::Answer::FirstLost) {
         return "уже не выиграть: проиграна с раздачи";
     }
-    return "уже не выиграть: проиграна ходом " + std::to_string(whereLost->index + 1);
+    const std::string step = std::to_string(whereLost->index + 1);
+    return whereLost->provedLosing ? "уже не выиграть: проиграна ходом " + step
+                                   : "уже не выиграть: выигрыш доказан до хода " + step;
 }
 
 std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> course) {
@@ -282,9 +284,9 @@ std::string crossReading(const GameState& state) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += std::string(kArmsWhere[static_cast<std::size_t>(arm)]) + ", внешняя: " +
-                pileContents(state, {Outer, arm}) + "; внутренняя: " +
-                pileContents(state, {Inner, arm}) + '.';
+        text += std::string(kArmsWhere[static_cast<std::size_t>(arm)]) +
+                ", внешняя: " + pileContents(state, {Outer, arm}) +
+                "; внутренняя: " + pileContents(state, {Inner, arm}) + '.';
     }
     return text;
 }

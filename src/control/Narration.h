@@ -53,7 +53,7 @@ std::string stepText(const GameState& before, const Step& step);
 // "подсказка: король треф с Ряда 3 на склад"; a guess says so; a lost position has no step.
 std::string hintText(const GameState& position, const Hint& hint);
 // "можно выиграть", "уже не выиграть", "неизвестно"; for a lost one, where it was lost, once
-// that is known: "уже не выиграть: проиграна ходом 12".
+// that is known: "уже не выиграть: проиграна ходом 12", or where no win is proved any more.
 std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLost = {});
 // Where the game was lost, the steps counted from the course's start.
 std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> course);

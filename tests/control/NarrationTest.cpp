@@ -391,5 +391,39 @@ TEST_F(Narration, TheReadingsOfTheRowTheFoundationsTheDeckAndTheStore) {
               "Колода: 1 карта, проход 2 из 5. Склад: туз бубен. Выбрана: тройка треф, Ряд 3.");
 }
 
+// A hint names its step as the player would take it, and says how sure it is.
+TEST(AdviceWords, AHintAVerdictAndWhereTheGameWasLost) {
+    GameState emptyDeck = test::emptyTable();
+    lay(emptyDeck, Row, 2, {"KC"});
+    GameState withDeck = emptyDeck;
+    test::stock(withDeck, {"2D"});
+    const Step kingToStore = Step::move({Row, 2}, {Store, 0});
+    struct Case {
+        std::string said;
+        std::string expected;
+    };
+    const WhereLost proved{WhereLost::Answer::Step, 11, true};
+    const WhereLost unproved{WhereLost::Answer::Step, 11, false};
+    const Case cases[] = {
+        {hintText(withDeck, {Verdict::Winnable, kingToStore}),
+         "подсказка: король треф с Ряда 3 на склад"},
+        {hintText(withDeck, {Verdict::Undecided, Step::deck()}),
+         "подсказка наугад: сдать из колоды в ряд"},
+        {hintText(emptyDeck, {Verdict::Winnable, Step::deck()}), "подсказка: собрать ряд в колоду"},
+        {hintText(test::allOnFoundations(), {Verdict::Winnable, Step::deck()}),
+         "подсказка: все карты на базах"},
+        {hintText(withDeck, {Verdict::NotWinnable, {}}), "подсказки нет: партию уже не выиграть"},
+        {verdictText(Verdict::NotWinnable, proved), "уже не выиграть: проиграна ходом 12"},
+        {verdictText(Verdict::NotWinnable, unproved),
+         "уже не выиграть: выигрыш доказан до хода 12"},
+        {verdictText(Verdict::NotWinnable, WhereLost{WhereLost::Answer::FirstLost}),
+         "уже не выиграть: проиграна с раздачи"},
+        {verdictText(Verdict::Undecided), "неизвестно"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.said, c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace tarvel

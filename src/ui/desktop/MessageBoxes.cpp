@@ -16,8 +16,9 @@ void MessageBoxes::showMessage(std::string_view text) {
 
 bool offerInMessage(const AppIdentity& identity, QWidget* parent, const QString& text,
                     const QString& offer) {
-    QMessageBox box(QMessageBox::NoIcon, identity.title(), text, QMessageBox::Close, parent);
+    QMessageBox box(QMessageBox::NoIcon, identity.title(), text, QMessageBox::NoButton, parent);
     const QPushButton* taken = box.addButton(offer, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QStringLiteral("Закрыть"), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == taken;
 }
