@@ -3,13 +3,17 @@
 // only a real window system does, minimising, restoring, uncovering and maximising.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdlib>
 #include <memory>
 
 #include "WindowFixtures.h"
+#include "assist/Assistant.h"
 #include "control/EventRecorder.h"
 #include "control/TableLayout.h"
 #include "ui/table/MainWindow.h"
@@ -83,6 +87,33 @@ TEST_F(OnX11Server, UncoveringTheWindowClearsALeftoverFrame) {
 // The window manager maximises the window and restores it: a table that grows with the window
 // fills the screen, then its old size again; switched off while maximised, the window is the
 // original's again.
+TEST_F(OnX11Server, AHintOnShowIsDrawnAgainWhereTheTableIsUncovered) {
+    const std::optional<Hint> hint = Assistant().hint(window->controller().state());
+    ASSERT_TRUE(hint && hint->verdict != Verdict::NotWinnable);
+    const PileRef framed = hint->step.kind == Step::Kind::Deck ? kNoPile : hint->step.from;
+    const Point origin = placeOrigin(framed == kNoPile ? kDeckPlace : placeOf(framed));
+    const QPoint onFrame(origin.x - 1, origin.y + 40);
+    const QColor aqua(0, 255, 255);
+    window->hintAction().trigger();
+    ASSERT_TRUE(test::eventually([&] { return pixel(onFrame) == aqua; }));
+    QElapsedTimer shown;
+    shown.start();
+    QWidget cover;
+    cover.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    cover.setGeometry(QRect(window->canvas().mapToGlobal(QPoint(0, 0)), QSize(600, 500)));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    // Uncovered past the frames' blink, while they stay (two seconds from their start).
+    QTest::qWait(600);
+    QSignalSpy cleared(&window->canvas(), &TableCanvas::surfaceCleared);
+    cover.hide();
+    ASSERT_TRUE(cleared.wait(1000));
+    if (shown.elapsed() > 1800) {
+        GTEST_SKIP() << "the X server took too long: the hint's frames had gone by then";
+    }
+    EXPECT_EQ(pixel(onFrame), aqua);
+}
+
 TEST_F(OnX11Server, AGrowingTableFollowsMaximisingAndRestoring) {
     const QSize original = window->size();
     window->preferences().options.tableScaling = true;

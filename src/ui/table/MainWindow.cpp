@@ -46,8 +46,9 @@ const QString kWindowCaption = QStringLiteral("Пасьянс \"Тарвель\"
 const QSize kOuterSize(800, 600);
 constexpr int kFlashIntervalMs = 100;
 constexpr int kIdentityWithoutActivationMs = 500;
-// A hint's frames: shown, hidden, then shown for the rest of its phases.
+// A hint's frames: shown, hidden in the one blink, then shown for the rest of its phases.
 constexpr int kHintFlashIntervalMs = 250;
+constexpr int kHintBlinkPhase = 2;
 constexpr int kHintPhases = 8;
 // The pause before each click of the solution, for the eye to follow.
 constexpr int kSolutionPauseMs = 600;
@@ -318,6 +319,9 @@ void MainWindow::buildTable() {
     connect(canvas_, &TableCanvas::keyReleased, this, &MainWindow::keyReleased);
     connect(canvas_, &TableCanvas::surfaceCleared, this, [this] {
         controller_.paintTable();
+        if (hintPhase_ > 0 && hintPhase_ != kHintBlinkPhase) {
+            drawHintFrames(kAqua);
+        }
         // A window that the window manager does not activate shows the application's identity
         // as the start-up left it, a little after its first frame.
         if (!desktop_.started()) {
@@ -693,9 +697,9 @@ void MainWindow::showHint(const GameState& position, const Hint& hint) {
 
 void MainWindow::hintFlashTick() {
     ++hintPhase_;
-    if (hintPhase_ == 2) {
+    if (hintPhase_ == kHintBlinkPhase) {
         drawHintFrames(kTableGreen);
-    } else if (hintPhase_ == 3) {
+    } else if (hintPhase_ == kHintBlinkPhase + 1) {
         drawHintFrames(kAqua);
     } else if (hintPhase_ >= kHintPhases) {
         withdrawHint();
