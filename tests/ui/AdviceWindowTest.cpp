@@ -101,6 +101,7 @@ TEST_F(AdviceWindowTest, TheHintFramesItsPlacesInAFrameOfItsOwnForAWhileAndIsSpo
     ASSERT_EQ(expected->step.kind, Step::Kind::Move);
 
     EXPECT_FALSE(window->keptGame().progress.assisted);
+    EXPECT_FALSE(window->advisor().searching()) << "nothing is searched unasked";
     key(Qt::Key_H);
     ASSERT_TRUE(test::eventually([&] { return saidSomething("подсказка: "); }));
     EXPECT_EQ(spoken.back(), QString::fromStdString(hintText(position, *expected)));
