@@ -2,7 +2,7 @@
 // What the player waits for in the real window, on the offscreen platform: one click (the
 // release handled by the table controller and the table repainted), opening the settings
 // dialog the first time and again, and the table that grows with the window: its repaint at a
-// scale, and a drag of the window's edge.
+// scale, and a drag of the window's edge; and New game while only winnable deals are dealt.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,7 +12,9 @@
 #include <QSizeF>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "control/EventRecorder.h"
 #include "ui/desktop/AppIdentity.h"
@@ -184,6 +186,34 @@ void BM_OpenSettingsAgain(benchmark::State& state) {
     state.counters["rendered"] = static_cast<double>(gGame->window.images().cachedCount() - before);
 }
 BENCHMARK(BM_OpenSettingsAgain)->Unit(benchmark::kMicrosecond);
+
+// New game while only winnable deals are dealt, once the background has decided the next one:
+// taking it, shuffling past the deals skipped, laying the deal and repainting the table.
+// "skipped" counts the deals passed over for each one dealt.
+void BM_NewGameWithOnlyWinnableDeals(benchmark::State& state) {
+    MainWindow& window = gGame->window;
+    window.preferences().options.winnableOnly = true;
+    window.applyOptions();
+    std::uint32_t skipped = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (!window.winnableDeals()->ready()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const std::uint32_t before = window.controller().state().deal.newGames;
+        state.ResumeTiming();
+        window.controller().newGame();
+        window.canvas().repaint();
+        state.PauseTiming();
+        skipped += window.controller().state().deal.newGames - before - 1;
+        state.ResumeTiming();
+    }
+    window.preferences().options.winnableOnly = false;
+    window.applyOptions();
+    state.counters["skipped"] =
+        benchmark::Counter(static_cast<double>(skipped), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NewGameWithOnlyWinnableDeals)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 }  // namespace tarvel

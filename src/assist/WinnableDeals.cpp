@@ -33,6 +33,11 @@ std::optional<std::uint32_t> WinnableDeals::takeNext(std::chrono::milliseconds w
     return skipped;
 }
 
+bool WinnableDeals::ready() const {
+    const std::lock_guard lock(mutex_);
+    return winnableDecided_ > 0;
+}
+
 void WinnableDeals::work(std::stop_token stop) {
     for (std::uint32_t newGames = 1;; ++newGames) {
         {

@@ -42,6 +42,8 @@ public:
     // proved lost or left undecided. The deal is skipped + 1 New games after the one last
     // taken. Nothing when none was decided in time; nothing is taken then.
     std::optional<std::uint32_t> takeNext(std::chrono::milliseconds wait = {});
+    // Whether the next winnable deal is decided already, so that takeNext answers at once.
+    bool ready() const;
 
 private:
     void work(std::stop_token stop);
@@ -50,7 +52,7 @@ private:
     std::uint64_t budget_;
     std::size_t ahead_;
     std::size_t remembered_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     // Whether each deal decided after the one last taken is proved winnable, in order.
     std::deque<bool> decided_;

@@ -29,6 +29,8 @@ namespace tarvel {
 namespace {
 
 const QColor kAqua(0, 255, 255);
+// Searches take many times longer under the sanitizers: what waits for one waits this long.
+constexpr int kSlowest = 60'000;
 
 QPoint originOf(PileRef pile) {
     const Point origin = placeOrigin(pile.group == kNone ? kDeckPlace : placeOf(pile));
@@ -103,7 +105,7 @@ TEST_F(AdviceWindowTest, TheHintFramesItsPlacesInAFrameOfItsOwnForAWhileAndIsSpo
     EXPECT_FALSE(window->keptGame().progress.assisted);
     EXPECT_FALSE(window->advisor().searching()) << "nothing is searched unasked";
     key(Qt::Key_H);
-    ASSERT_TRUE(test::eventually([&] { return saidSomething("подсказка: "); }));
+    ASSERT_TRUE(test::eventually([&] { return saidSomething("подсказка: "); }, kSlowest));
     EXPECT_EQ(spoken.back(), QString::fromStdString(hintText(position, *expected)));
     EXPECT_TRUE(window->keptGame().progress.assisted) << "the game counts as one with help";
     const std::vector<QColor> aqua(5, kAqua);
@@ -111,11 +113,20 @@ TEST_F(AdviceWindowTest, TheHintFramesItsPlacesInAFrameOfItsOwnForAWhileAndIsSpo
     EXPECT_EQ(frameOf(expected->step.to), aqua);
     EXPECT_EQ(window->controller().state().selection.group, kNone) << "the hint takes no step";
 
-    // The frames blink once, stay for a while, then go.
+    // The frames blink once, stay for a while, then go: green for longer than the blink.
     const std::vector<QColor> green(5, test::kGreen);
-    QTest::qWait(2500);
-    EXPECT_EQ(frameOf(expected->step.from), green);
-    EXPECT_EQ(frameOf(expected->step.to), green);
+    const auto gone = [&] {
+        return frameOf(expected->step.from) == green && frameOf(expected->step.to) == green;
+    };
+    EXPECT_TRUE(test::eventually(
+        [&] {
+            if (!gone()) {
+                return false;
+            }
+            QTest::qWait(500);
+            return gone();
+        },
+        kSlowest));
 }
 
 // Seed 1's deal takes the hint's whole budget, far longer than the click takes to come.
@@ -136,7 +147,8 @@ TEST_F(AdviceWindowTest, TheVerdictStandsInTheMenuBarsCornerWhileItsOptionIsOn) 
     window->preferences().options.showVerdict = true;
     window->applyOptions();
     ASSERT_TRUE(test::eventually(
-        [&] { return window->verdictLabel().text() == QStringLiteral("можно выиграть"); }));
+        [&] { return window->verdictLabel().text() == QStringLiteral("можно выиграть"); },
+        kSlowest));
     EXPECT_TRUE(window->verdictLabel().isVisible());
     EXPECT_TRUE(test::eventually([&] { return saidSomething("можно выиграть"); }));
     const QRect corner = window->verdictLabel().geometry();
@@ -174,10 +186,10 @@ TEST_F(AdviceWindowTest, WhereTheGameWasLostOffersTheWayBackAndTheHintThere) {
     });
     answerer.start();
     window->whereLostAction().trigger();
-    ASSERT_TRUE(test::eventually([&] { return !offered.isEmpty(); }));
+    ASSERT_TRUE(test::eventually([&] { return !offered.isEmpty(); }, kSlowest));
     // The window manager's part: the table has the keyboard again once the box is gone.
     window->activateWindow();
-    ASSERT_TRUE(test::eventually([&] { return saidSomething("подсказка: "); }));
+    ASSERT_TRUE(test::eventually([&] { return saidSomething("подсказка: "); }, kSlowest));
     EXPECT_EQ(offered, QStringLiteral("Эту партию уже не выиграть. Партия проиграна ходом 2 (туз "
                                       "пик с верхней внешней на левую нижнюю базу). До этого "
                                       "хода её можно было выиграть."));
@@ -188,7 +200,8 @@ TEST_F(AdviceWindowTest, WhereTheGameWasLostOffersTheWayBackAndTheHintThere) {
 TEST_F(AdviceWindowTest, TheSolutionPlaysStepByStepUntilAKeyStopsItAndTheKeyDoesNothingElse) {
     start();
     window->solutionAction().trigger();
-    ASSERT_TRUE(test::eventually([&] { return window->advisor().course().steps().size() >= 2; }));
+    ASSERT_TRUE(test::eventually(
+        [&] { return window->advisor().course().steps().size() >= 2; }, kSlowest));
     const std::int32_t cursor = window->keyboardCursor().place();
     key(Qt::Key_Right);
     EXPECT_TRUE(saidSomething("решение остановлено"));

@@ -565,8 +565,10 @@ std::uint32_t MainWindow::winnableSkips() {
     if (!winnableDeals_) {
         return 0;
     }
-    std::optional<std::uint32_t> skips = winnableDeals_->takeNext();
-    if (!skips) {
+    std::optional<std::uint32_t> skips;
+    if (winnableDeals_->ready()) {
+        skips = winnableDeals_->takeNext();
+    } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         skips = winnableDeals_->takeNext(kWinnableWait);
         QApplication::restoreOverrideCursor();

@@ -87,6 +87,8 @@ public:
     QAction& solutionAction() { return *solutionAction_; }
     QAction& whereLostAction() { return *whereLostAction_; }
     Advisor& advisor() { return advisor_; }
+    // The deals decided ahead while only winnable deals are dealt; null while they are not.
+    const WinnableDeals* winnableDeals() const { return winnableDeals_.get(); }
     // The corner of the menu bar that says whether the game can still be won.
     QLabel& verdictLabel() { return *verdictLabel_; }
     // Where the statistics go; tests point it elsewhere.
