@@ -37,20 +37,10 @@ QPoint originOf(PileRef pile) {
     return QPoint(origin.x, origin.y);
 }
 
-class AdviceWindowTest : public ::testing::Test {
+class AdviceWindowTest : public ::testing::Test, protected test::SpeakingWindow {
 protected:
     // Seed 16's deal is proved winnable within a few hundred positions.
-    void start(DealNumber deal = 16) {
-        settings = std::make_unique<test::PrivateSettings>(test::kPlainSettings);
-        window = std::make_unique<MainWindow>(messages, test::gIdentity, deal);
-        window->createSettingsDialog();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QObject::connect(&window->canvas(), &TableCanvas::resultSpoken, &listener,
-                         [this](const QString& text) { spoken << text; });
-    }
+    void start(DealNumber deal = 16) { SpeakingWindow::start(test::kPlainSettings, deal); }
 
     void TearDown() override { window.reset(); }
 
@@ -86,12 +76,6 @@ protected:
         return std::any_of(spoken.begin(), spoken.end(),
                            [&](const QString& text) { return text.contains(words); });
     }
-
-    std::unique_ptr<test::PrivateSettings> settings;
-    EventRecorder messages;
-    std::unique_ptr<MainWindow> window;
-    QObject listener;
-    QStringList spoken;
 };
 
 TEST_F(AdviceWindowTest, TheHintFramesItsPlacesInAFrameOfItsOwnForAWhileAndIsSpoken) {
@@ -200,8 +184,8 @@ TEST_F(AdviceWindowTest, WhereTheGameWasLostOffersTheWayBackAndTheHintThere) {
 TEST_F(AdviceWindowTest, TheSolutionPlaysStepByStepUntilAKeyStopsItAndTheKeyDoesNothingElse) {
     start();
     window->solutionAction().trigger();
-    ASSERT_TRUE(test::eventually(
-        [&] { return window->advisor().course().steps().size() >= 2; }, kSlowest));
+    ASSERT_TRUE(
+        test::eventually([&] { return window->advisor().course().steps().size() >= 2; }, kSlowest));
     const std::int32_t cursor = window->keyboardCursor().place();
     key(Qt::Key_Right);
     EXPECT_TRUE(saidSomething("решение остановлено"));

@@ -54,27 +54,11 @@ QStringList menuTexts(const QList<QAction*>& actions) {
     return texts;
 }
 
-class HistoryAndDealsTest : public ::testing::Test {
+class HistoryAndDealsTest : public ::testing::Test, protected test::SpeakingWindow {
 protected:
-    void start(const QByteArray& conf) {
-        settings = std::make_unique<test::PrivateSettings>(conf);
-        window = std::make_unique<MainWindow>(messages, test::gIdentity, DealNumber(2718));
-        window->createSettingsDialog();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        comeBack();
-        QObject::connect(&window->canvas(), &TableCanvas::resultSpoken, &listener,
-                         [this](const QString& text) { spoken << text; });
-    }
+    void start(const QByteArray& conf) { SpeakingWindow::start(conf, DealNumber(2718)); }
 
     void TearDown() override { window.reset(); }
-
-    // The table has the keyboard again, as the window manager gives it back after a dialog
-    // (the offscreen platform has none); what the table says waits for that.
-    void comeBack() {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
 
     // To the window as the keyboard sends them: to the widget with the focus, the table.
     void keys(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -104,12 +88,6 @@ protected:
         open();
         EXPECT_TRUE(ran);
     }
-
-    std::unique_ptr<test::PrivateSettings> settings;
-    EventRecorder messages;
-    std::unique_ptr<MainWindow> window;
-    QObject listener;
-    QStringList spoken;
 };
 
 TEST_F(HistoryAndDealsTest, RedoStandsBesideUndoOnlyWithoutALimit) {

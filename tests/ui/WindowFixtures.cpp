@@ -17,8 +17,25 @@
 
 #include "ui/art/CardImages.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/table/TableCanvas.h"
 
 namespace tarvel::test {
+
+void SpeakingWindow::start(const QByteArray& conf, DealNumber deal) {
+    settings = std::make_unique<PrivateSettings>(conf);
+    window = std::make_unique<MainWindow>(messages, gIdentity, deal);
+    window->createSettingsDialog();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    comeBack();
+    QObject::connect(&window->canvas(), &TableCanvas::resultSpoken, &listener,
+                     [this](const QString& text) { spoken << text; });
+}
+
+void SpeakingWindow::comeBack() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
 
 PrivateSettings::PrivateSettings(const QByteArray& conf) {
     const QString config = dir_.path() + QStringLiteral("/config");

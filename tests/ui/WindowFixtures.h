@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "control/EventRecorder.h"
+#include "model/DealNumber.h"
 #include "ui/desktop/AppIdentity.h"
+#include "ui/table/MainWindow.h"
 
 namespace tarvel {
 class HelpWindow;
@@ -78,6 +81,21 @@ inline const QByteArray kPlainSettings =
 // Waits, handling events, until the condition holds, up to the timeout; whether it came to
 // hold. (Qt Test's QTRY_ macros report to Qt Test, which a GoogleTest run never hears of.)
 bool eventually(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// A main window on settings of its own, shown with the keyboard, and what its table says.
+class SpeakingWindow {
+public:
+    void start(const QByteArray& conf, DealNumber deal);
+    // The table has the keyboard again, as the window manager gives it back after a dialog
+    // (the offscreen platform has none); what the table says waits for that.
+    void comeBack();
+
+    std::unique_ptr<PrivateSettings> settings;
+    EventRecorder messages;
+    std::unique_ptr<MainWindow> window;
+    QObject listener;
+    QStringList spoken;
+};
 
 // Whether the surface shows exactly this picture at this place.
 bool showsPicture(const QImage& surface, int picture, QPoint origin);
