@@ -2,8 +2,8 @@
 # The game's spoken results under Wine with UI Automation awake: uia-client asks the game's
 # windows for UI Automation as a screen reader does, which turns the game's accessibility on;
 # then a game is played by keys (a selection, a move or a refusal, deck actions, undo, the
-# readings, an edge, New game), every result going through UI Automation's bridge, and F10 ends
-# the game with exit code 0. No screen reader runs under Wine, and Wine's UI Automation tells
+# readings, an edge, a hint, New game, a hint whose search F10 then stops), every result going
+# through UI Automation's bridge, and F10 ends the game with exit code 0. No screen reader runs under Wine, and Wine's UI Automation tells
 # the game that no client listens, so Qt's bridge raises nothing: this shows that the game's
 # side of the route works without a fault, not what a screen reader says. Skips (exit 77) where Xvfb, openbox or xdotool
 # is missing.
@@ -45,7 +45,7 @@ press() {
 }
 
 press Home space Right space Up Right space Down space Escape ctrl+z ctrl+z Home Up 1 2 3 4 space space \
-      ctrl+z ctrl+n
+      ctrl+z h ctrl+n h
 
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key --window "$main" F10 2>/dev/null
