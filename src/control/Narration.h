@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the table says to a player who plays by ear: the result of each step of play, short and
-// most important first, and the readings of a part of the table.
+// What the table says to a player who plays by ear, in the language in use: the result of each
+// step of play, short and most important first, and the readings of a part of the table.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,482 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Russian words, the game's own: the names in their cases and the phrases built from them.
+#include "control/RussianWords.h"
+
+#include <array>
+
+#include "control/TableLayout.h"
+#include "control/Words.h"
+
+namespace tarvel {
+
+namespace {
+
+struct RankWords {
+    const char* nominative;
+    const char* accusative;
+    bool masculine;
+};
+
+constexpr std::array<RankWords, kRanks> kRankWords{{
+    {"туз", "туза", true},
+    {"двойка", "двойку", false},
+    {"тройка", "тройку", false},
+    {"четверка", "четверку", false},
+    {"пятерка", "пятерку", false},
+    {"шестерка", "шестерку", false},
+    {"семерка", "семерку", false},
+    {"восьмерка", "восьмерку", false},
+    {"девятка", "девятку", false},
+    {"десятка", "десятку", false},
+    {"валет", "валета", true},
+    {"дама", "даму", false},
+    {"король", "короля", true},
+}};
+// In the genitive plural, as a card is named and as in "для червей": clubs, diamonds, hearts,
+// spades.
+constexpr std::array<const char*, kSuits> kSuitNames{"треф", "бубен", "червей", "пик"};
+
+// A feminine adjective in the cases the sentences use; the prepositional case is the genitive's
+// form for these words.
+struct Adjective {
+    const char* title;  // nominative, capitalised
+    const char* nominative;
+    const char* genitive;
+    const char* accusative;
+};
+
+// The arms of the cross by pile number: up, right, down, left.
+constexpr std::array<Adjective, kArms> kArmWords{{
+    {"Верхняя", "верхняя", "верхней", "верхнюю"},
+    {"Правая", "правая", "правой", "правую"},
+    {"Нижняя", "нижняя", "нижней", "нижнюю"},
+    {"Левая", "левая", "левой", "левую"},
+}};
+constexpr Adjective kInnerWord{"Внутренняя", "внутренняя", "внутренней", "внутреннюю"};
+constexpr Adjective kOuterWord{"Внешняя", "внешняя", "внешней", "внешнюю"};
+// The foundations by pile number: the corners upper left, upper right, lower right, lower left.
+constexpr std::array<std::array<const Adjective*, 2>, kArms> kCornerWords{{
+    {&kArmWords[3], &kArmWords[0]},
+    {&kArmWords[1], &kArmWords[0]},
+    {&kArmWords[1], &kArmWords[2]},
+    {&kArmWords[3], &kArmWords[2]},
+}};
+// The arms of the cross as a reading names them, by pile number.
+constexpr std::array<const char*, kArms> kArmsWhere{"Вверху", "Справа", "Внизу", "Слева"};
+
+PlaceWords armPileWords(const Adjective& arm, const Adjective& kind) {
+    const auto pair = [](const char* first, const char* second) {
+        return std::string(first) + ' ' + second;
+    };
+    return {pair(arm.title, kind.nominative), pair(arm.nominative, kind.nominative),
+            "с " + pair(arm.genitive, kind.genitive), "на " + pair(arm.accusative, kind.accusative),
+            "в " + pair(arm.genitive, kind.genitive)};
+}
+
+PlaceWords foundationWords(std::int32_t pile) {
+    const Adjective& side = *kCornerWords[static_cast<std::size_t>(pile)][0];
+    const Adjective& level = *kCornerWords[static_cast<std::size_t>(pile)][1];
+    const auto words = [&](const char* first, const char* second, const char* base) {
+        return std::string(first) + ' ' + second + ' ' + base;
+    };
+    return {words(side.title, level.nominative, "база"),
+            words(side.nominative, level.nominative, "база"),
+            "с " + words(side.genitive, level.genitive, "базы"),
+            "на " + words(side.accusative, level.accusative, "базу"),
+            "на " + words(side.genitive, level.genitive, "базе")};
+}
+
+bool isCard(const Card& card) {
+    return card.present && card.rank >= 0 && card.rank < kRanks && card.suit >= 0 &&
+           card.suit < kSuits;
+}
+
+class RussianWords final : public Words {
+public:
+    std::string placeTitle(std::int32_t place) const override { return placeWords(place).title; }
+
+    std::string cardName(const Card& card) const override {
+        if (!isCard(card)) {
+            return {};
+        }
+        return std::string(kRankWords[static_cast<std::size_t>(card.rank)].nominative) + ' ' +
+               kSuitNames[static_cast<std::size_t>(card.suit)];
+    }
+
+    std::string cardCount(std::int32_t count) const override {
+        const std::int32_t lastTwo = count % 100;
+        const std::int32_t last = count % 10;
+        const char* word = "карт";
+        if (lastTwo < 11 || lastTwo > 14) {
+            if (last == 1) {
+                word = "карта";
+            } else if (last >= 2 && last <= 4) {
+                word = "карты";
+            }
+        }
+        return std::to_string(count) + ' ' + word;
+    }
+
+    std::string passText(std::int32_t passesLeft) const override {
+        if (passesLeft <= 0) {
+            return "проходы кончились";
+        }
+        return "проход " + std::to_string(kStartingPasses + 1 - passesLeft) + " из " +
+               std::to_string(kStartingPasses);
+    }
+
+    std::string pileContents(const GameState& state, PileRef pile) const override {
+        const std::int32_t count = pileSize(state, pile.group, pile.pile);
+        if (count == 0) {
+            return "пусто";
+        }
+        std::string contents = cardName(*peekTop(state, pile.group, pile.pile));
+        if (count > 1) {
+            contents += ", " + cardCount(count);
+        }
+        return contents;
+    }
+
+    std::string placeName(const GameState& state, std::int32_t place) const override {
+        if (place < 0 || place >= kPlaceCount) {
+            return {};
+        }
+        std::string name = placeTitle(place) + ": ";
+        if (place == kDeckPlace) {
+            const std::int32_t count = state.deck.size();
+            name += (count > 0 ? cardCount(count) : "пусто") + ", " + passText(state.passesLeft);
+        } else {
+            name += pileContents(state, placePiles[static_cast<std::size_t>(place)]);
+        }
+        return name;
+    }
+
+    std::string selectedText(const GameState& state, PileRef pile) const override {
+        return "выбрана: " + selectionWords(state, pile);
+    }
+
+    std::string selectionDroppedText() const override { return "выбор снят"; }
+
+    std::string nothingSelectedText() const override { return "ничего не выбрано"; }
+
+    std::string nothingToTakeText(PileRef pile) const override {
+        return pile.group == Foundation ? "с баз карты не берут" : "здесь нет карт";
+    }
+
+    std::string movedText(const GameState& state, PileRef from, PileRef to) const override {
+        const Card* moved = peekTop(state, to.group, to.pile);
+        const PlaceWords source = pileWords(from);
+        std::string text = (moved != nullptr ? cardName(*moved) : std::string()) + ' ' +
+                           source.from + ' ' + pileWords(to).onto + "; " + source.within;
+        if (const Card* uncovered = peekTop(state, from.group, from.pile)) {
+            text += (cardNameIsMasculine(*uncovered) ? " открылся " : " открылась ") +
+                    pileContents(state, from);
+        } else {
+            text += " пусто";
+        }
+        if (allCardsOnFoundations(state)) {
+            text += "; все карты на базах";
+        }
+        return text;
+    }
+
+    std::string refusedText(const GameState& state, PileRef from, PileRef to) const override {
+        return "нельзя: " + refusalReason(refusalOf(state, from, to), to);
+    }
+
+    std::string deckUsedText(const GameState& state, bool gathered,
+                             bool selectionDropped) const override {
+        std::vector<std::string> parts;
+        if (gathered) {
+            parts.push_back("ряд собран в колоду");
+        }
+        std::vector<std::string> cards;
+        for (const Card& card : cardsFed(state, gathered)) {
+            cards.push_back(cardName(card));
+        }
+        if (!cards.empty()) {
+            parts.push_back("в ряд: " + joined(cards, ", "));
+        }
+        parts.push_back(deckLeft(state));
+        if (selectionDropped) {
+            parts.push_back(selectionDroppedText());
+        }
+        return joined(parts, "; ");
+    }
+
+    std::string undoneText(const GameState& state, const StepUndo& step) const override {
+        switch (step.kind) {
+            case StepUndo::Kind::Move: {
+                const Card* back = peekTop(state, step.movedFrom.group, step.movedFrom.pile);
+                return "ход отменён: " + (back != nullptr ? cardName(*back) : std::string()) +
+                       " снова " + pileWords(step.movedFrom).within;
+            }
+            case StepUndo::Kind::Feed: {
+                const std::int32_t returned = step.lastRowDealt + 1;
+                const bool one = returned % 10 == 1 && returned % 100 != 11;
+                return "раздача отменена: " + cardCount(returned) +
+                       (one ? " вернулась" : " вернулись") + " в колоду; " + deckLeft(state);
+            }
+            case StepUndo::Kind::Gather:
+                break;
+        }
+        return "сбор ряда отменён: " + deckLeft(state) + "; в ряду: " + rowTops(state);
+    }
+
+    std::string redoneText(const GameState& state, const StepUndo& step,
+                           bool selectionDropped) const override {
+        std::string text = "ход возвращён: ";
+        if (step.kind != StepUndo::Kind::Move) {
+            return text +
+                   deckUsedText(state, step.kind == StepUndo::Kind::Gather, selectionDropped);
+        }
+        text += movedText(state, step.movedFrom, step.movedTo);
+        if (selectionDropped) {
+            text += "; " + selectionDroppedText();
+        }
+        return text;
+    }
+
+    std::string dealtText(const GameState& state) const override {
+        return "Новая игра. " + crossReading(state) + " Ряд пуст, " + deckLeft(state) + '.';
+    }
+
+    std::string rowReading(const GameState& state) const override {
+        return "Ряд: " + rowTops(state) + '.';
+    }
+
+    std::string crossReading(const GameState& state) const override {
+        std::string text;
+        for (std::int32_t arm = 0; arm < kArms; ++arm) {
+            if (!text.empty()) {
+                text += ' ';
+            }
+            text += std::string(kArmsWhere[static_cast<std::size_t>(arm)]) +
+                    ", внешняя: " + pileContents(state, {Outer, arm}) +
+                    "; внутренняя: " + pileContents(state, {Inner, arm}) + '.';
+        }
+        return text;
+    }
+
+    std::string foundationsReading(const GameState& state) const override {
+        std::vector<std::string> piles;
+        for (std::int32_t pile = 0; pile < kArms; ++pile) {
+            const PileRef foundation{Foundation, pile};
+            const PlaceWords words = pileWords(foundation);
+            piles.push_back((pile == 0 ? words.title : words.inText) + ": " +
+                            pileContents(state, foundation));
+        }
+        return joined(piles, "; ") + '.';
+    }
+
+    std::string deckAndStoreReading(const GameState& state) const override {
+        std::string text =
+            placeName(state, kDeckPlace) + ". " + placeName(state, placeOf({Store, 0})) + ". ";
+        const PileRef selection = state.selection;
+        if (selection.group != kNone && hasCards(state, selection.group, selection.pile)) {
+            text += "Выбрана: " + selectionWords(state, selection) + '.';
+        } else {
+            text += "Ничего не выбрано.";
+        }
+        return text;
+    }
+
+    std::string edgeText() const override { return "край"; }
+
+    std::string nothingToUndoText() const override { return "отменять нечего"; }
+
+    std::string nothingToRedoText() const override { return "возвращать нечего"; }
+
+    std::string stepText(const GameState& before, const Step& step) const override {
+        if (step.kind == Step::Kind::Deck) {
+            if (allCardsOnFoundations(before)) {
+                return "все карты на базах";
+            }
+            return before.deck.hasCards() ? "сдать из колоды в ряд" : "собрать ряд в колоду";
+        }
+        const Card* card = peekTop(before, step.from.group, step.from.pile);
+        return (card != nullptr ? cardName(*card) + ' ' : std::string()) +
+               pileWords(step.from).from + ' ' + pileWords(step.to).onto;
+    }
+
+    std::string hintText(const GameState& position, const Hint& hint) const override {
+        switch (hint.verdict) {
+            case Verdict::Winnable:
+                return "подсказка: " + stepText(position, hint.step);
+            case Verdict::Undecided:
+                return "подсказка наугад: " + stepText(position, hint.step);
+            default:
+                return "подсказки нет: партию уже не выиграть";
+        }
+    }
+
+    std::string verdictText(Verdict verdict,
+                            const std::optional<WhereLost>& whereLost) const override {
+        switch (verdict) {
+            case Verdict::Winnable:
+                return "можно выиграть";
+            case Verdict::Undecided:
+                return "неизвестно";
+            default:
+                break;
+        }
+        if (!whereLost || whereLost->answer == WhereLost::Answer::Unproved) {
+            return "уже не выиграть";
+        }
+        if (whereLost->answer == WhereLost::Answer::FirstLost) {
+            return "уже не выиграть: проиграна с раздачи";
+        }
+        const std::string step = std::to_string(whereLost->index + 1);
+        return whereLost->provedLosing ? "уже не выиграть: проиграна ходом " + step
+                                       : "уже не выиграть: выигрыш доказан до хода " + step;
+    }
+
+    std::string whereLostText(const WhereLost& answer,
+                              std::span<const PlayedStep> course) const override {
+        switch (answer.answer) {
+            case WhereLost::Answer::FirstLost:
+                return "Эту раздачу нельзя было выиграть с самого начала.";
+            case WhereLost::Answer::Unproved:
+                return "Не найдено позиции этой партии, из которой её можно было бы выиграть.";
+            default:
+                break;
+        }
+        const PlayedStep& played = course[answer.index];
+        const std::string step = "ходом " + std::to_string(answer.index + 1) + " (" +
+                                 stepText(played.before, played.step) + ")";
+        if (answer.provedLosing) {
+            return "Партия проиграна " + step + ". До этого хода её можно было выиграть.";
+        }
+        return "Партия, видимо, проиграна " + step +
+               ". До этого хода её можно было выиграть, после него выигрыш не найден.";
+    }
+
+    std::string notLostText(Verdict verdict) const override {
+        return verdict == Verdict::Winnable
+                   ? "Эту партию ещё можно выиграть."
+                   : "Не удалось выяснить, можно ли ещё выиграть эту партию.";
+    }
+
+    std::string noSolutionText(Verdict verdict) const override {
+        return verdict == Verdict::NotWinnable ? "Эту партию уже не выиграть: решения нет."
+                                               : "Решение не найдено: неизвестно, можно ли ещё "
+                                                 "выиграть эту партию.";
+    }
+
+private:
+    std::string refusalReason(const Refusal& refusal, PileRef to) const {
+        const PlaceWords target = pileWords(to);
+        switch (refusal.rule) {
+            case BrokenRule::NoCardToMove:
+                return "на выбранном месте нет карт";
+            case BrokenRule::EmptyFoundationTakesKing:
+                return "на пустую базу кладут только короля";
+            case BrokenRule::SuitHasFoundation:
+                return std::string("для ") +
+                       kSuitNames[static_cast<std::size_t>(refusal.card.suit)] + " уже есть база";
+            case BrokenRule::EmptyOuterTakesFromInner:
+                return "пустая " + target.inText + " принимает карты только " +
+                       pileWords({Inner, to.pile}).from;
+            case BrokenRule::EmptyStoreTakesAce:
+                return "на пустой склад кладут только туза";
+            case BrokenRule::InnerTakesNothing:
+                return "на внутренние стопки карты не кладут";
+            case BrokenRule::OnlyDeckFeedsRow:
+                return "в ряд карты кладёт только колода";
+            case BrokenRule::StoreFeedsFoundationsOnly:
+                return "со склада карты кладут только на базы";
+            case BrokenRule::FoundationTakesNext:
+            case BrokenRule::PileTakesNext:
+                break;
+        }
+        return target.inText + " принимает только " + cardNameAccusative(refusal.card);
+    }
+
+    std::string deckLeft(const GameState& state) const {
+        const std::int32_t count = state.deck.size();
+        return (count > 0 ? "в колоде " + std::to_string(count) : std::string("колода пуста")) +
+               ", " + passText(state.passesLeft);
+    }
+
+    std::string rowTops(const GameState& state) const {
+        std::vector<std::string> piles;
+        for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
+            piles.push_back(pileContents(state, {Row, pile}));
+        }
+        return joined(piles, "; ");
+    }
+
+    // The selected card and where it lies: "дама червей, Ряд 3".
+    std::string selectionWords(const GameState& state, PileRef pile) const {
+        const Card* top = peekTop(state, pile.group, pile.pile);
+        return (top != nullptr ? cardName(*top) : std::string("пусто")) + ", " +
+               pileWords(pile).inText;
+    }
+};
+
+}  // namespace
+
+PlaceWords pileWords(PileRef pile) {
+    const bool arm = pile.pile >= 0 && pile.pile < kArms;
+    switch (pile.group) {
+        case Row:
+            if (pile.pile >= 0 && pile.pile < kRowPiles) {
+                const std::string number = std::to_string(pile.pile + 1);
+                return {"Ряд " + number, "Ряд " + number, "с Ряда " + number, "на Ряд " + number,
+                        "в Ряду " + number};
+            }
+            break;
+        case Store:
+            if (pile.pile == 0) {
+                return {"Склад", "склад", "со склада", "на склад", "на складе"};
+            }
+            break;
+        case Inner:
+            if (arm) {
+                return armPileWords(kArmWords[static_cast<std::size_t>(pile.pile)], kInnerWord);
+            }
+            break;
+        case Outer:
+            if (arm) {
+                return armPileWords(kArmWords[static_cast<std::size_t>(pile.pile)], kOuterWord);
+            }
+            break;
+        case Foundation:
+            if (arm) {
+                return foundationWords(pile.pile);
+            }
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+PlaceWords placeWords(std::int32_t place) {
+    if (place == kDeckPlace) {
+        return {"Колода", "колода", "с колоды", "на колоду", "в колоде"};
+    }
+    if (place < 0 || place >= kPlaceCount) {
+        return {};
+    }
+    return pileWords(placePiles[static_cast<std::size_t>(place)]);
+}
+
+std::string cardNameAccusative(const Card& card) {
+    if (!isCard(card)) {
+        return {};
+    }
+    return std::string(kRankWords[static_cast<std::size_t>(card.rank)].accusative) + ' ' +
+           kSuitNames[static_cast<std::size_t>(card.suit)];
+}
+
+bool cardNameIsMasculine(const Card& card) {
+    return isCard(card) && kRankWords[static_cast<std::size_t>(card.rank)].masculine;
+}
+
+const Words& russianWords() {
+    static const RussianWords words;
+    return words;
+}
+
+}  // namespace tarvel
