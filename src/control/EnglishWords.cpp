@@ -67,7 +67,7 @@ std::string titled(std::string name) {
     if (name.starts_with("the ")) {
         name.erase(0, 4);
     }
-    if (!name.empty()) {
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') {
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
     }
     return name;
@@ -172,7 +172,7 @@ public:
             cards.push_back(cardName(card));
         }
         if (!cards.empty()) {
-            parts.push_back("dealt: " + joined(cards, ", "));
+            parts.push_back("dealt " + joined(cards, ", "));
         }
         parts.push_back(deckLeft(state));
         if (selectionDropped) {

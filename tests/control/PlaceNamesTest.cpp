@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixtures.h"
+#include "SpokenLanguage.h"
 #include "control/PlaceNames.h"
 #include "control/TableLayout.h"
 
@@ -134,6 +135,95 @@ TEST(PlaceNames, ThePlaceThenItsTopCardAndCount) {
     EXPECT_EQ(placeName(state, kDeckPlace), "Колода: пусто, проход 5 из 5");
     state.passesLeft = 0;
     EXPECT_EQ(placeName(state, kDeckPlace), "Колода: пусто, проходы кончились");
+}
+
+TEST(EnglishPlaceNames, TitlesSayWhereThePlaceLies) {
+    const test::SpokenLanguage english(Language::English);
+    std::vector<std::string> titles;
+    for (std::int32_t place = 0; place < kPlaceCount; ++place) {
+        titles.push_back(placeTitle(place));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{
+                          "Deck",
+                          "Row 1",
+                          "Row 2",
+                          "Row 3",
+                          "Row 4",
+                          "Row 5",
+                          "Store",
+                          "Top inner",
+                          "Right inner",
+                          "Bottom inner",
+                          "Left inner",
+                          "Top outer",
+                          "Right outer",
+                          "Bottom outer",
+                          "Left outer",
+                          "Top-left foundation",
+                          "Top-right foundation",
+                          "Bottom-right foundation",
+                          "Bottom-left foundation",
+                      }));
+    EXPECT_EQ(placeTitle(-1), "");
+    EXPECT_EQ(placeTitle(kPlaceCount), "");
+}
+
+TEST(EnglishPlaceNames, CardsAndCounts) {
+    const test::SpokenLanguage english(Language::English);
+    const struct {
+        const char* card;
+        const char* name;
+    } cards[] = {{"AC", "ace of clubs"},   {"2D", "2 of diamonds"},   {"10H", "10 of hearts"},
+                 {"JS", "jack of spades"}, {"QH", "queen of hearts"}, {"KS", "king of spades"},
+                 {"8D", "8 of diamonds"}};
+    for (const auto& c : cards) {
+        EXPECT_EQ(cardName(test::card(c.card)), c.name) << c.card;
+    }
+    EXPECT_EQ(cardName(Card()), "") << "an empty slot";
+    const std::pair<std::int32_t, const char*> counts[] = {
+        {0, "0 cards"},   {1, "1 card"},    {2, "2 cards"},    {11, "11 cards"},
+        {21, "21 cards"}, {22, "22 cards"}, {101, "101 cards"}};
+    for (const auto& [count, text] : counts) {
+        EXPECT_EQ(cardCount(count), text);
+    }
+    const std::pair<std::int32_t, const char*> passes[] = {
+        {5, "pass 1 of 5"}, {4, "pass 2 of 5"}, {1, "pass 5 of 5"}, {0, "no passes left"}};
+    for (const auto& [passesLeft, text] : passes) {
+        EXPECT_EQ(passText(passesLeft), text);
+    }
+}
+
+TEST(EnglishPlaceNames, ThePlaceThenItsTopCardAndCount) {
+    const test::SpokenLanguage english(Language::English);
+    GameState state = test::emptyTable();
+    test::lay(state, Inner, 1, {"2C", "3C", "4C", "5C", "6C", "7C", "QH"});
+    test::lay(state, Foundation, 0, {"KS"});
+    test::lay(state, Row, 4, {"AD", "10D"});
+    test::fillDeckWithTheRest(state);
+    state.passesLeft = 4;
+    const struct {
+        std::int32_t place;
+        const char* name;
+    } cases[] = {
+        {kDeckPlace, "Deck: 94 cards, pass 2 of 5"},
+        {placeOf({Inner, 1}), "Right inner: queen of hearts, 7 cards"},
+        {placeOf({Foundation, 0}), "Top-left foundation: king of spades"},
+        {placeOf({Row, 4}), "Row 5: 10 of diamonds, 2 cards"},
+        {placeOf({Store, 0}), "Store: empty"},
+        {-1, ""},
+        {kPlaceCount, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(placeName(state, c.place), c.name) << c.place;
+    }
+    for (Card& slot : state.deck.slots) {
+        slot.present = false;
+    }
+    state.deck.slots[0].present = true;
+    EXPECT_EQ(placeName(state, kDeckPlace), "Deck: 1 card, pass 2 of 5");
+    state.deck.slots[0].present = false;
+    state.passesLeft = 0;
+    EXPECT_EQ(placeName(state, kDeckPlace), "Deck: empty, no passes left");
 }
 
 }  // namespace
