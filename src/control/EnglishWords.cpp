@@ -121,13 +121,14 @@ public:
         if (place < 0 || place >= kPlaceCount) {
             return {};
         }
+        std::string name = placeTitle(place) + ": ";
         if (place == kDeckPlace) {
             const std::int32_t count = state.deck.size();
-            return "Deck: " + (count > 0 ? cardCount(count) : "empty") + ", " +
-                   passText(state.passesLeft);
+            name += (count > 0 ? cardCount(count) : "empty") + ", " + passText(state.passesLeft);
+        } else {
+            name += pileContents(state, placePiles[static_cast<std::size_t>(place)]);
         }
-        return placeTitle(place) + ": " +
-               pileContents(state, placePiles[static_cast<std::size_t>(place)]);
+        return name;
     }
 
     std::string selectedText(const GameState& state, PileRef pile) const override {
@@ -351,8 +352,8 @@ private:
                 return std::string(kSuitNames[static_cast<std::size_t>(refusal.card.suit)]) +
                        " already have a foundation";
             case BrokenRule::EmptyOuterTakesFromInner:
-                return "the empty " + pileName(to).substr(4) + " takes cards only from " +
-                       pileName({Inner, to.pile});
+                return std::string("the empty ") + kArmNames[static_cast<std::size_t>(to.pile)] +
+                       " outer takes cards only from " + pileName({Inner, to.pile});
             case BrokenRule::EmptyStoreTakesAce:
                 return "the empty store takes only an ace";
             case BrokenRule::InnerTakesNothing:
