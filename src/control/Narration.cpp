@@ -244,7 +244,7 @@ std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLo
                                    : "уже не выиграть: выигрыш доказан до хода " + step;
 }
 
-std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> course) {
+std::string whereLostText(const WhereLost& answer, const std::optional<PlayedStep>& losingStep) {
     switch (answer.answer) {
         case WhereLost::Answer::FirstLost:
             return "Эту раздачу нельзя было выиграть с самого начала.";
@@ -253,7 +253,7 @@ std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> c
         default:
             break;
     }
-    const PlayedStep& played = course[answer.index];
+    const PlayedStep& played = *losingStep;
     const std::string step = "ходом " + std::to_string(answer.index + 1) + " (" +
                              stepText(played.before, played.step) + ")";
     if (answer.provedLosing) {
