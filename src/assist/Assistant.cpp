@@ -87,18 +87,29 @@ void Assistant::keep(const GameState& position, Line line) {
     kept_ = KeptLine{position, std::move(line), 0};
 }
 
-std::optional<WhereLost> Assistant::whereLost(std::span<const PlayedStep> game,
+GameState positionAfter(GameState position, std::span<const Step> steps) {
+    SilentFeedback silent;
+    for (const Step& step : steps) {
+        takeStep(position, step, silent);
+    }
+    return position;
+}
+
+std::optional<WhereLost> Assistant::whereLost(const GameState& start, std::span<const Step> steps,
                                               std::uint64_t budget, std::stop_token stop) {
-    // Positions 0 to game.size() - 1 are those the steps were taken in; game.size() is the
+    // Positions 0 to steps.size() - 1 are those the steps were taken in; steps.size() is the
     // position now, known to be lost.
-    std::int64_t winnable = -1;                                 // the last position proved winnable
-    auto notWinnable = static_cast<std::int64_t>(game.size());  // the first after it not proved
+    std::int64_t winnable = -1;  // the last position proved winnable
+    auto notWinnable = static_cast<std::int64_t>(steps.size());  // the first after it not proved
+    const auto positionBefore = [&](std::int64_t index) {
+        return positionAfter(start, steps.first(static_cast<std::size_t>(index)));
+    };
     bool provedLost = true;
     Line line;
     while (notWinnable - winnable > 1) {
         const std::int64_t middle = winnable + (notWinnable - winnable) / 2;
         std::optional<SolveResult> result =
-            searchWithin(game[static_cast<std::size_t>(middle)].before, budget, stop, remembered_);
+            searchWithin(positionBefore(middle), budget, stop, remembered_);
         if (!result) {
             return std::nullopt;
         }
@@ -113,9 +124,8 @@ std::optional<WhereLost> Assistant::whereLost(std::span<const PlayedStep> game,
     if (winnable < 0) {
         return WhereLost{provedLost ? WhereLost::Answer::FirstLost : WhereLost::Answer::Unproved};
     }
-    const auto index = static_cast<std::size_t>(winnable);
-    keep(game[index].before, std::move(line));
-    return WhereLost{WhereLost::Answer::Step, index, provedLost};
+    keep(positionBefore(winnable), std::move(line));
+    return WhereLost{WhereLost::Answer::Step, static_cast<std::size_t>(winnable), provedLost};
 }
 
 }  // namespace tarvel

@@ -38,10 +38,13 @@ struct PlayedStep {
     Step step;
 };
 
+// The position that the steps, taken in turn as clicks take them, lead to from `position`.
+GameState positionAfter(GameState position, std::span<const Step> steps);
+
 // Where a lost game was lost.
 struct WhereLost {
     enum class Answer {
-        // The position before game[index]'s step is proved winnable, the one after it is not.
+        // The position before step `index` is proved winnable, the one after it is not.
         Step,
         // The game's first position is proved lost already: no step of it lost the game.
         FirstLost,
@@ -70,13 +73,14 @@ public:
     std::optional<Hint> hint(const GameState& position, std::uint64_t budget = kHintBudget,
                              std::stop_token stop = {});
 
-    // The game from its deal up to a position now known to be lost, given as its steps, each
-    // with the position it was taken in. Finds, searching the positions with `budget` each,
-    // the step after which no win is proved any more: as winning positions come before lost
-    // ones in a game, halving the steps between the last position proved winnable and the
-    // first not proved so finds it in a few searches. The winning line of its position is
-    // kept, for the hint there.
-    std::optional<WhereLost> whereLost(std::span<const PlayedStep> game,
+    // The game from `start` (its deal, say) up to a position now known to be lost, given as
+    // the steps taken from there. Finds, searching the positions with `budget` each, the step
+    // after which no win is proved any more: as winning positions come before lost ones in a
+    // game, halving the steps between the last position proved winnable and the first not
+    // proved so finds it in a few searches, each position played out anew from the start, so
+    // that a long game holds no more than one position at a time. The winning line of its
+    // position is kept, for the hint there.
+    std::optional<WhereLost> whereLost(const GameState& start, std::span<const Step> steps,
                                        std::uint64_t budget = kHintBudget,
                                        std::stop_token stop = {});
 

@@ -34,7 +34,7 @@ void Advisor::returnToWinnable() {
         return;
     }
     const std::size_t index = lost_->index;
-    GameState position = course_.steps()[index].before;
+    GameState position = course_.positionBefore(index);
     course_.backTo(index);
     game_.returnTo(std::move(position));
     positionChanged();
@@ -135,7 +135,7 @@ void Advisor::answerRequests() {
     if (hint_) {
         hint_ = false;
         whereLost_ = whereLost_ || verdict == Verdict::NotWinnable;
-        view_.showHint(course_.position(), known);
+        view_.showHint(game_.state(), known);
     }
     if (stillAsked() && solution_ && !solutionStepOffered_) {
         if (verdict == Verdict::Winnable) {
@@ -164,7 +164,7 @@ void Advisor::answerRequests() {
     if (whereLost_) {
         whereLost_ = false;
         const WhereLost where = *lost_;
-        view_.showWhereLost(where, course_.steps());
+        view_.showWhereLost(where, losingStep(where));
     }
 }
 
@@ -185,21 +185,28 @@ void Advisor::startSearch(Search kind) {
         });
     };
     if (kind == Search::Position) {
-        worker_ = std::jthread([this, answer, position = course_.position()](std::stop_token stop) {
+        worker_ = std::jthread([this, answer, position = game_.state()](std::stop_token stop) {
             if (const std::optional<Hint> hint = assistant_.hint(position, budget_, stop)) {
                 answer([this, hint = *hint] { known_ = hint; });
             }
         });
         return;
     }
-    worker_ =
-        std::jthread([this, answer,
-                      steps = std::vector<PlayedStep>(
-                          course_.steps().begin(), course_.steps().end())](std::stop_token stop) {
-            if (const std::optional<WhereLost> where = assistant_.whereLost(steps, budget_, stop)) {
+    worker_ = std::jthread(
+        [this, answer, start = course_.start(),
+         steps = Line(course_.steps().begin(), course_.steps().end())](std::stop_token stop) {
+            if (const std::optional<WhereLost> where =
+                    assistant_.whereLost(start, steps, budget_, stop)) {
                 answer([this, where = *where] { lost_ = where; });
             }
         });
+}
+
+std::optional<PlayedStep> Advisor::losingStep(const WhereLost& where) const {
+    if (where.answer != WhereLost::Answer::Step) {
+        return std::nullopt;
+    }
+    return PlayedStep{course_.positionBefore(where.index), course_.steps()[where.index]};
 }
 
 void Advisor::cancelSearch() {

@@ -28,9 +28,10 @@ public:
     // searched; for a lost one, once it is found, where it was lost.
     virtual void showVerdict(std::optional<Verdict> verdict,
                              const std::optional<WhereLost>& whereLost) = 0;
-    // Where the game was lost, as the player asked or a lost hint leads to; `course` is the
-    // game the answer's index counts in.
-    virtual void showWhereLost(const WhereLost& answer, std::span<const PlayedStep> course) = 0;
+    // Where the game was lost, as the player asked or a lost hint leads to; for a step, that
+    // step with the position it was taken in.
+    virtual void showWhereLost(const WhereLost& answer,
+                               const std::optional<PlayedStep>& losingStep) = 0;
     // The position is not proved lost: where it was lost has no answer.
     virtual void notLost(Verdict verdict) = 0;
     // The solution's next step, for the window to take at the eye's pace.
@@ -83,6 +84,7 @@ private:
     void startSearch(Search kind);
     void cancelSearch();
     bool verdictWanted() const { return hint_ || whereLost_ || solution_ || verdictShown_; }
+    std::optional<PlayedStep> losingStep(const WhereLost& where) const;
 
     TableController& game_;
     AdviceView& view_;

@@ -303,7 +303,7 @@ public:
     }
 
     std::string whereLostText(const WhereLost& answer,
-                              std::span<const PlayedStep> course) const override {
+                              const std::optional<PlayedStep>& losingStep) const override {
         switch (answer.answer) {
             case WhereLost::Answer::FirstLost:
                 return "This deal could not be won from the very start.";
@@ -312,7 +312,7 @@ public:
             default:
                 break;
         }
-        const PlayedStep& played = course[answer.index];
+        const PlayedStep& played = *losingStep;
         const std::string step = "at move " + std::to_string(answer.index + 1) + " (" +
                                  stepText(played.before, played.step) + ")";
         if (answer.provedLosing) {

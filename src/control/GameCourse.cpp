@@ -4,33 +4,34 @@
 
 namespace tarvel {
 
+GameState GameCourse::positionBefore(std::size_t index) const {
+    return positionAfter(start_, steps().first(std::min(index, steps_.size())));
+}
+
 void GameCourse::startHere() {
     steps_.clear();
-    position_ = game_.state();
+    start_ = game_.state();
 }
 
 void GameCourse::backTo(std::size_t index) {
     if (index < steps_.size()) {
-        position_ = steps_[index].before;
         steps_.resize(index);
     }
 }
 
+// Undo that goes back past the course's start (a kept game's, say) leaves it empty: the course
+// starts again where undo leaves the game.
 void GameCourse::undone(const StepUndo&) {
-    if (!steps_.empty()) {
-        steps_.pop_back();
+    if (steps_.empty()) {
+        startHere();
+        return;
     }
-    position_ = game_.state();
+    steps_.pop_back();
 }
 
 void GameCourse::redone(const StepUndo& step, bool) {
-    stepTaken(step.kind == StepUndo::Kind::Move ? Step::move(step.movedFrom, step.movedTo)
-                                                : Step::deck());
-}
-
-void GameCourse::stepTaken(const Step& step) {
-    steps_.push_back({position_, step});
-    position_ = game_.state();
+    steps_.push_back(step.kind == StepUndo::Kind::Move ? Step::move(step.movedFrom, step.movedTo)
+                                                       : Step::deck());
 }
 
 }  // namespace tarvel

@@ -86,8 +86,8 @@ std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLo
     return words().verdictText(verdict, whereLost);
 }
 
-std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> course) {
-    return words().whereLostText(answer, course);
+std::string whereLostText(const WhereLost& answer, const std::optional<PlayedStep>& losingStep) {
+    return words().whereLostText(answer, losingStep);
 }
 
 std::string notLostText(Verdict verdict) {

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include <span>
-
 #include "assist/Assistant.h"
 #include "control/TableController.h"
 
@@ -55,8 +53,9 @@ std::string hintText(const GameState& position, const Hint& hint);
 // "можно выиграть", "уже не выиграть", "неизвестно"; for a lost one, where it was lost, once
 // that is known: "уже не выиграть: проиграна ходом 12", or where no win is proved any more.
 std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLost = {});
-// Where the game was lost, the steps counted from the course's start.
-std::string whereLostText(const WhereLost& answer, std::span<const PlayedStep> course);
+// Where the game was lost, the steps counted from the course's start; for a step, that step
+// with the position it was taken in.
+std::string whereLostText(const WhereLost& answer, const std::optional<PlayedStep>& losingStep);
 // Where it was lost asked of a position not proved lost.
 std::string notLostText(Verdict verdict);
 // The solution asked for in a position from which no win is proved.

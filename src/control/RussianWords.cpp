@@ -332,7 +332,7 @@ public:
     }
 
     std::string whereLostText(const WhereLost& answer,
-                              std::span<const PlayedStep> course) const override {
+                              const std::optional<PlayedStep>& losingStep) const override {
         switch (answer.answer) {
             case WhereLost::Answer::FirstLost:
                 return "Эту раздачу нельзя было выиграть с самого начала.";
@@ -341,7 +341,7 @@ public:
             default:
                 break;
         }
-        const PlayedStep& played = course[answer.index];
+        const PlayedStep& played = *losingStep;
         const std::string step = "ходом " + std::to_string(answer.index + 1) + " (" +
                                  stepText(played.before, played.step) + ")";
         if (answer.provedLosing) {

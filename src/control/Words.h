@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,7 +82,7 @@ public:
     virtual std::string verdictText(Verdict verdict,
                                     const std::optional<WhereLost>& whereLost) const = 0;
     virtual std::string whereLostText(const WhereLost& answer,
-                                      std::span<const PlayedStep> course) const = 0;
+                                      const std::optional<PlayedStep>& losingStep) const = 0;
     virtual std::string notLostText(Verdict verdict) const = 0;
     virtual std::string noSolutionText(Verdict verdict) const = 0;
 };

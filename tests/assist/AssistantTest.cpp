@@ -177,16 +177,18 @@ TEST(Hint, ACancelledSearchAnswersNothingAndTheAssistantServesOn) {
     EXPECT_EQ(after, Assistant().hint(deal, 2000));
 }
 
-// A game as played: the steps in order from the position, each with the position before it.
-std::vector<PlayedStep> playedSteps(GameState position, const Line& steps) {
-    std::vector<PlayedStep> game;
-    SilentFeedback window;
-    for (const Step& step : steps) {
-        EXPECT_TRUE(allowed(position, step));
-        game.push_back({position, step});
-        takeStep(position, step, window);
+// A game as played: its first position and its steps, each one the rules allow where it is
+// taken.
+struct Game {
+    GameState start;
+    Line steps;
+};
+
+Game played(const GameState& start, const Line& steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_TRUE(allowed(positionAfter(start, std::span(steps).first(i)), steps[i])) << i;
     }
-    return game;
+    return {start, steps};
 }
 
 TEST(WhereLost, NamesTheStepAfterWhichNoWinIsProved) {
@@ -199,39 +201,41 @@ TEST(WhereLost, NamesTheStepAfterWhichNoWinIsProved) {
 
     struct Case {
         const char* what;
-        std::vector<PlayedStep> game;
+        Game game;
         std::uint64_t budget;
         WhereLost expected;
     };
     const Case cases[] = {
         {"the last step",
-         playedSteps(spadesAceTooSoon(), lastStepLoses),
+         played(spadesAceTooSoon(), lastStepLoses),
          kBudget,
          {WhereLost::Answer::Step, 3, true}},
         {"the first step",
-         playedSteps(spadesAceTooSoon(), firstStepLoses),
+         played(spadesAceTooSoon(), firstStepLoses),
          kBudget,
          {WhereLost::Answer::Step, 0, true}},
         {"a game lost from its first position",
-         playedSteps(lostByHand(), {Step::deck()}),
+         played(lostByHand(), {Step::deck()}),
          kBudget,
          {WhereLost::Answer::FirstLost, 0, false}},
         {"nothing proved within the budget",
-         playedSteps(dealtGame(3), {Step::deck()}),
+         played(dealtGame(3), {Step::deck()}),
          10,
          {WhereLost::Answer::Unproved, 0, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Assistant assistant;
-        const std::optional<WhereLost> found = assistant.whereLost(c.game, c.budget);
+        const std::optional<WhereLost> found =
+            assistant.whereLost(c.game.start, c.game.steps, c.budget);
         ASSERT_TRUE(found);
         EXPECT_EQ(found->answer, c.expected.answer);
         EXPECT_EQ(found->index, c.expected.index);
         EXPECT_EQ(found->provedLosing, c.expected.provedLosing);
         if (found->answer == WhereLost::Answer::Step) {
-            const std::optional<Hint> there =
-                assistant.hint(c.game[found->index].before, c.budget, stopped());
+            const GameState before =
+                positionAfter(c.game.start, std::span(c.game.steps).first(found->index));
+            const std::optional<Hint> there = assistant.hint(before, c.budget, stopped());
             ASSERT_TRUE(there) << "the winning line there is kept";
             EXPECT_EQ(there->verdict, Verdict::Winnable);
             EXPECT_NE(there->step, aceTooSoon);
@@ -240,8 +244,8 @@ TEST(WhereLost, NamesTheStepAfterWhichNoWinIsProved) {
 }
 
 TEST(WhereLost, ACancelledSearchAnswersNothing) {
-    const std::vector<PlayedStep> game = playedSteps(spadesAceTooSoon(), {Step::deck()});
-    EXPECT_EQ(Assistant().whereLost(game, kBudget, stopped()), std::nullopt);
+    const Game game = played(spadesAceTooSoon(), {Step::deck()});
+    EXPECT_EQ(Assistant().whereLost(game.start, game.steps, kBudget, stopped()), std::nullopt);
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ struct ShownAdvice : AdviceView {
                      const std::optional<WhereLost>& whereLost) override {
         events.push_back("verdict " + (verdict ? verdictText(*verdict, whereLost) : "-"));
     }
-    void showWhereLost(const WhereLost& answer, std::span<const PlayedStep> course) override {
+    void showWhereLost(const WhereLost& answer,
+                       const std::optional<PlayedStep>& losingStep) override {
         whereLost.push_back(answer);
-        events.push_back(whereLostText(answer, course));
+        events.push_back(whereLostText(answer, losingStep));
         if (returnWhenOffered && answer.answer == WhereLost::Answer::Step) {
             returnWhenOffered();
         }
@@ -251,7 +252,16 @@ TEST_F(AdvisorTest, UndoTakesTheStepOffTheCourse) {
     ASSERT_EQ(advisor.course().steps().size(), 2u);
     controller.undo();
     ASSERT_EQ(advisor.course().steps().size(), 1u);
-    EXPECT_EQ(test::positionOf(advisor.course().position()), test::positionOf(controller.state()));
+    EXPECT_EQ(test::positionOf(advisor.course().positionBefore(1)),
+              test::positionOf(controller.state()));
+    // Undo past the course's start, as a kept game's: the course starts where undo leaves it.
+    take(Step::move({Inner, 1}, {Foundation, 2}));
+    advisor.positionReplaced();
+    ASSERT_TRUE(controller.undoAvailable());
+    controller.undo();
+    EXPECT_TRUE(advisor.course().steps().empty());
+    EXPECT_EQ(test::positionOf(advisor.course().positionBefore(0)),
+              test::positionOf(controller.state()));
     controller.newGame();
     EXPECT_TRUE(advisor.course().steps().empty());
 }

@@ -31,7 +31,7 @@ Said phrasesOf(const GameState& state) {
         said.push_back(placeName(state, place));
     }
     const WhereLost lost{WhereLost::Answer::Step, 0, true};
-    const PlayedStep course[] = {{state, Step::move({Row, 2}, {Store, 0})}};
+    const PlayedStep losing{state, Step::move({Row, 2}, {Store, 0})};
     said.insert(said.end(),
                 {rowReading(state), crossReading(state), foundationsReading(state),
                  deckAndStoreReading(state), dealtText(state), selectedText(state, {Row, 2}),
@@ -39,7 +39,7 @@ Said phrasesOf(const GameState& state) {
                  refusedText(state, {Row, 2}, {Outer, 1}), nothingToTakeText({Foundation, 0}),
                  selectionDroppedText(), nothingSelectedText(), edgeText(), nothingToUndoText(),
                  nothingToRedoText(), hintText(state, {Verdict::Undecided, Step::deck()}),
-                 verdictText(Verdict::NotWinnable, lost), whereLostText(lost, course),
+                 verdictText(Verdict::NotWinnable, lost), whereLostText(lost, losing),
                  notLostText(Verdict::Undecided), noSolutionText(Verdict::NotWinnable)});
     return said;
 }

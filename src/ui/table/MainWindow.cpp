@@ -751,9 +751,10 @@ void MainWindow::showVerdict(std::optional<Verdict> verdict,
     }
 }
 
-void MainWindow::showWhereLost(const WhereLost& answer, std::span<const PlayedStep> course) {
+void MainWindow::showWhereLost(const WhereLost& answer,
+                               const std::optional<PlayedStep>& losingStep) {
     const QString text = QStringLiteral("Эту партию уже не выиграть. ") +
-                         QString::fromStdString(whereLostText(answer, course));
+                         QString::fromStdString(whereLostText(answer, losingStep));
     if (answer.answer != WhereLost::Answer::Step) {
         messages_.showMessage(text.toStdString());
     } else if (offerInMessage(identity_, this, text, kReturnOffer)) {

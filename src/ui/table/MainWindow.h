@@ -175,7 +175,8 @@ private:
     void withdrawHint() override;
     void showVerdict(std::optional<Verdict> verdict,
                      const std::optional<WhereLost>& whereLost) override;
-    void showWhereLost(const WhereLost& answer, std::span<const PlayedStep> course) override;
+    void showWhereLost(const WhereLost& answer,
+                       const std::optional<PlayedStep>& losingStep) override;
     void notLost(Verdict verdict) override;
     void playSolutionStep(const Step& step) override;
     void noSolution(Verdict verdict) override;
