@@ -50,14 +50,14 @@ endfunction()
 # The help files (TARVEL_HELP_FILES, under TARVEL_HELP_DIR) are not compiled in: they lie beside
 # the program, where the program looks for them and where a maintainer can edit them, each at
 # its path under resources/help (a translation in the folder of its language).
-# tarvel_place_help_file(target) puts a copy of each beside the target's executable, refreshed
+# tarvel_place_help_files(target) puts a copy of each beside the target's executable, refreshed
 # whenever its source changes.
-function(tarvel_place_help_file target)
+function(tarvel_place_help_files target)
     get_target_property(_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
     if(NOT _dir)
         set(_dir ${CMAKE_CURRENT_BINARY_DIR})
     endif()
-    if(TARGET help_file_${target})
+    if(TARGET help_files_${target})
         return()
     endif()
     set(_copies)
@@ -69,8 +69,8 @@ function(tarvel_place_help_file target)
             COMMENT "Placing the help file ${_file} beside ${target}")
         list(APPEND _copies ${_dir}/${_file})
     endforeach()
-    add_custom_target(help_file_${target} DEPENDS ${_copies})
-    add_dependencies(${target} help_file_${target})
+    add_custom_target(help_files_${target} DEPENDS ${_copies})
+    add_dependencies(${target} help_files_${target})
 endfunction()
 
 # tarvel_install_help_files(DESTINATION): the help files where the installed program looks for
