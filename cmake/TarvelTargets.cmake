@@ -47,21 +47,37 @@ function(tarvel_add_program name)
     endif()
 endfunction()
 
-# The help file (TARVEL_HELP_FILE) is not compiled in: it lies beside the program, where the
-# program looks for it and where a maintainer can edit it. tarvel_place_help_file(target) puts
-# a copy beside the target's executable, refreshed whenever the source changes.
-function(tarvel_place_help_file target)
+# The help files (TARVEL_HELP_FILES, under TARVEL_HELP_DIR) are not compiled in: they lie beside
+# the program, where the program looks for them and where a maintainer can edit them, each at
+# its path under resources/help (a translation in the folder of its language).
+# tarvel_place_help_files(target) puts a copy of each beside the target's executable, refreshed
+# whenever its source changes.
+function(tarvel_place_help_files target)
     get_target_property(_dir ${target} RUNTIME_OUTPUT_DIRECTORY)
     if(NOT _dir)
         set(_dir ${CMAKE_CURRENT_BINARY_DIR})
     endif()
-    set(_copy ${_dir}/HlpTarvel.hlp)
-    if(NOT TARGET help_file_${target})
-        add_custom_command(OUTPUT ${_copy}
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TARVEL_HELP_FILE} ${_copy}
-            DEPENDS ${TARVEL_HELP_FILE}
-            COMMENT "Placing the help file beside ${target}")
-        add_custom_target(help_file_${target} DEPENDS ${_copy})
-        add_dependencies(${target} help_file_${target})
+    if(TARGET help_files_${target})
+        return()
     endif()
+    set(_copies)
+    foreach(_file IN LISTS TARVEL_HELP_FILES)
+        add_custom_command(OUTPUT ${_dir}/${_file}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TARVEL_HELP_DIR}/${_file}
+                    ${_dir}/${_file}
+            DEPENDS ${TARVEL_HELP_DIR}/${_file}
+            COMMENT "Placing the help file ${_file} beside ${target}")
+        list(APPEND _copies ${_dir}/${_file})
+    endforeach()
+    add_custom_target(help_files_${target} DEPENDS ${_copies})
+    add_dependencies(${target} help_files_${target})
+endfunction()
+
+# tarvel_install_help_files(DESTINATION): the help files where the installed program looks for
+# them, DESTINATION being the program's own folder.
+function(tarvel_install_help_files destination)
+    foreach(_file IN LISTS TARVEL_HELP_FILES)
+        get_filename_component(_folder ${_file} DIRECTORY)
+        install(FILES ${TARVEL_HELP_DIR}/${_file} DESTINATION ${destination}/${_folder})
+    endforeach()
 endfunction()

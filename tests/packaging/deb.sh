@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as `make deb` leaves it: lintian finds no error, no warning and no lack of
 # hardening; the program is built with the stack protector and full RELRO with BIND_NOW; the
-# Installed-Size counts what the package installs once (a link as a link).
+# Installed-Size counts what the package installs once (a link as a link); the help files of
+# every language lie beside the program, each the one in the source.
 # Skips (exit 77) where lintian or readelf is missing.
 set -u
 deb=$1
@@ -23,6 +24,10 @@ program=$work/tree/usr/lib/tarvel/tarvel
 readelf -dW "$program" | grep -Eq 'BIND_NOW|Flags:.* NOW' || fail "the program binds lazily"
 readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
 readelf --dyn-syms -W "$program" | grep -q __stack_chk_fail || fail "no stack protector"
+for help in HlpTarvel.hlp en/HlpTarvel.hlp; do
+  cmp -s "$work/tree/usr/lib/tarvel/$help" "$(dirname "$0")/../../resources/help/$help" ||
+    fail "the package's /usr/lib/tarvel/$help is missing or not the source's"
+done
 
 # dpkg counts each file in whole KiB and each directory and link as one: between the files'
 # bytes and one KiB more for each entry.

@@ -16,7 +16,7 @@ prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 failures=0
 id_=org.example.ombrelux.Tarvel
-for file in games/tarvel lib/tarvel/tarvel lib/tarvel/HlpTarvel.hlp \
+for file in games/tarvel lib/tarvel/tarvel lib/tarvel/HlpTarvel.hlp lib/tarvel/en/HlpTarvel.hlp \
     share/applications/$id_.desktop share/metainfo/$id_.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id_.svg share/man/man6/tarvel.6.gz \
     share/doc/tarvel/copyright share/doc/tarvel/changelog.gz; do

@@ -2,6 +2,7 @@
 // The help file the player gets, how a help file is cut into topics, and its pictures.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -50,21 +51,31 @@ PageContents parsed(const QString& page) {
     return contents;
 }
 
-// The copy beside the test program, where the build puts it as it does beside the game.
-class TheHelpFile : public ::testing::Test {
+// The Russian help and each translation, as the build puts them beside the test program as it
+// does beside the game.
+const Language kHelpLanguages[] = {Language::Russian, Language::English};
+
+std::string languageName(const ::testing::TestParamInfo<Language>& info) {
+    return info.param == Language::Russian ? "Russian" : "English";
+}
+
+class TheHelpFile : public ::testing::TestWithParam<Language> {
 protected:
-    HelpFile file = HelpFile::load(helpFilePath());
+    HelpFile file = HelpFile::load(helpFilePath(GetParam()));
 };
 
-TEST_F(TheHelpFile, HoldsTheRulesAndTheSettings) {
-    ASSERT_EQ(file.status(), HelpFile::Status::Ok) << helpFilePath().toStdString();
+INSTANTIATE_TEST_SUITE_P(EachLanguage, TheHelpFile, ::testing::ValuesIn(kHelpLanguages),
+                         languageName);
+
+TEST_P(TheHelpFile, HoldsTheRulesAndTheSettings) {
+    ASSERT_EQ(file.status(), HelpFile::Status::Ok) << file.path().toStdString();
     EXPECT_EQ(file.topics(), (QStringList{kRulesTopic, kSettingsTopic}));
     EXPECT_TRUE(
         parsed(*file.topicPage(kRulesTopic)).pictures.count(QStringLiteral("picture:table")))
         << "the rules show the table";
 }
 
-TEST_F(TheHelpFile, EveryPictureResolvesAndIsNamedAndEveryLinkLeadsToAnAnchor) {
+TEST_P(TheHelpFile, EveryPictureResolvesAndIsNamedAndEveryLinkLeadsToAnAnchor) {
     ASSERT_EQ(file.status(), HelpFile::Status::Ok);
     for (const QString& topic : file.topics()) {
         SCOPED_TRACE(topic.toStdString());
@@ -117,7 +128,7 @@ Outline outlined(const QString& page) {
 
 // Each topic's contents lead to every one of its sections, in their order, and to nothing else
 // but the other topics: a section added without its link would be found only by scrolling.
-TEST_F(TheHelpFile, EachTopicsContentsLeadToAllItsSectionsInOrder) {
+TEST_P(TheHelpFile, EachTopicsContentsLeadToAllItsSectionsInOrder) {
     ASSERT_EQ(file.status(), HelpFile::Status::Ok);
     for (const QString& topic : file.topics()) {
         SCOPED_TRACE(topic.toStdString());
@@ -130,6 +141,45 @@ TEST_F(TheHelpFile, EachTopicsContentsLeadToAllItsSectionsInOrder) {
             }
         }
         EXPECT_EQ(sections, outline.sections);
+    }
+}
+
+// A translation is the same help in another language: the same topics, each with the same
+// anchors for the program's and the links' jumps, the same sections in the same order and the
+// same pictures, and no Russian left in its text.
+// In order, as a list that a failure prints readably.
+QStringList listed(const std::set<QString>& names) {
+    return QStringList(names.begin(), names.end());
+}
+
+class TheTranslatedHelp : public ::testing::TestWithParam<Language> {
+protected:
+    HelpFile russian = HelpFile::load(helpFilePath(Language::Russian));
+    HelpFile translation = HelpFile::load(helpFilePath(GetParam()));
+};
+
+INSTANTIATE_TEST_SUITE_P(EachTranslation, TheTranslatedHelp, ::testing::Values(Language::English),
+                         languageName);
+
+TEST_P(TheTranslatedHelp, MatchesTheRussianHelpTopicByTopic) {
+    ASSERT_EQ(russian.status(), HelpFile::Status::Ok);
+    ASSERT_EQ(translation.status(), HelpFile::Status::Ok) << translation.path().toStdString();
+    ASSERT_EQ(translation.topics(), russian.topics());
+    for (const QString& topic : russian.topics()) {
+        SCOPED_TRACE(topic.toStdString());
+        const QString page = *translation.topicPage(topic);
+        const PageContents translated = parsed(page);
+        const PageContents original = parsed(*russian.topicPage(topic));
+        EXPECT_EQ(listed(translated.anchors), listed(original.anchors));
+        EXPECT_EQ(listed(translated.pictures), listed(original.pictures));
+        EXPECT_EQ(outlined(page).sections, outlined(*russian.topicPage(topic)).sections);
+
+        QTextDocument document;
+        document.setHtml(page);
+        const QString text = document.toPlainText();
+        const qsizetype cyrillic =
+            text.indexOf(QRegularExpression(QStringLiteral(R"(\p{Cyrillic})")));
+        EXPECT_EQ(cyrillic, -1) << "left untranslated: " << text.mid(cyrillic, 40).toStdString();
     }
 }
 

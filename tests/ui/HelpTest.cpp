@@ -186,7 +186,7 @@ TEST_F(HelpTest, EachProblemIsToldInsideTheHelpWindow) {
     }
     // And a good file after all that shows its topic in the same window.
     HelpWindow* window = test::existingHelpWindow();
-    HelpWindow::instance().showTopic(helpFilePath(), kRulesTopic);
+    HelpWindow::instance().showTopic(helpFilePath(Language::Russian), kRulesTopic);
     EXPECT_EQ(test::existingHelpWindow(), window);
     EXPECT_EQ(window->topic(), kRulesTopic);
 }
@@ -223,6 +223,42 @@ TEST_F(HelpTest, LinksLeadToTopicsAndToPlacesInsideThem) {
     clickLink(window, QStringLiteral("#undo"));
     EXPECT_EQ(window.topic(), kRulesTopic);
     EXPECT_GT(window.verticalScrollBar()->value(), 0) << "scrolled down to the section";
+}
+
+// Each language's help file in the window: its two topics under their own headings, the jump
+// from one to the other, and the pictures the game draws for them.
+TEST_F(HelpTest, TheWindowShowsTheHelpOfEachLanguage) {
+    const struct {
+        Language language;
+        const char* rules;
+        const char* settings;
+    } cases[] = {
+        {Language::Russian, "Правила игры", "Настройки программы"},
+        {Language::English, "How to Play", "Settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules);
+        HelpWindow::instance().showTopic(helpFilePath(c.language), kRulesTopic);
+        HelpWindow& window = shown();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(window.topic(), kRulesTopic);
+        EXPECT_TRUE(
+            window.windowTitle().endsWith(QStringLiteral(": ") + QString::fromUtf8(c.rules)))
+            << window.windowTitle().toStdString();
+        clickLink(window, QStringLiteral("#SHM_contents0004"));
+        EXPECT_EQ(window.topic(), kSettingsTopic);
+        EXPECT_TRUE(
+            window.windowTitle().endsWith(QStringLiteral(": ") + QString::fromUtf8(c.settings)))
+            << window.windowTitle().toStdString();
+        window.verticalScrollBar()->setValue(0);
+        clickLink(window, QStringLiteral("#buttons"));
+        EXPECT_GT(window.verticalScrollBar()->value(), 0) << "scrolled down to the section";
+        const QImage back =
+            window.document()
+                ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("card:54")))
+                .value<QImage>();
+        EXPECT_FALSE(back.isNull()) << "the settings show the card backs";
+    }
 }
 
 TEST_F(HelpTest, ALinkToNowhereIsToldInsideTheHelpWindow) {
@@ -303,7 +339,7 @@ TEST_F(HelpTest, TheSettingsHelpStaysReadableWithTheDialogAndAfterIt) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(topicShown, kSettingsTopic);
     EXPECT_EQ(topicAfterClick, kRulesTopic);
-    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath());
+    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath(Language::Russian));
     EXPECT_TRUE(shown().isVisible());
 }
 

@@ -85,7 +85,7 @@ TEST(Startup, TheHelpFileSettingStaysEmptyUntilF1AsksForTheRules) {
     EXPECT_EQ(afterOtherKeys, QString());
     EXPECT_FALSE(helpAfterOtherKeys) << "Shift+F1 and Ctrl+F1 open no help";
     EXPECT_EQ(topic, kRulesTopic);
-    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath());
+    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath(Language::Russian));
     EXPECT_EQ(test::existingHelpWindow(), nullptr) << "the help window ends with the program";
 }
 

@@ -10,12 +10,23 @@
 
 namespace tarvel {
 
-QString helpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName);
+QString helpFileName(Language language) {
+    // Without a default, the compiler names a language added without its help.
+    switch (language) {
+        case Language::English:
+            return QStringLiteral("en/") + kHelpFileName;
+        case Language::Russian:
+            break;
+    }
+    return kHelpFileName;
+}
+
+QString helpFilePath(Language language) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(helpFileName(language));
 }
 
 void showHelpTopic(AppIdentity& identity, const QString& topic) {
-    identity.setHelpFile(helpFilePath());
+    identity.setHelpFile(helpFilePath(Language::Russian));
     HelpWindow::instance().showTopic(identity.helpFile(), topic);
 }
 

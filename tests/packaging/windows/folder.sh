@@ -2,8 +2,8 @@
 # The portable folder in the zip holds what tarvel.exe needs and nothing else: every library
 # that the program, a library or a plugin imports lies in the folder or is part of Windows (in
 # Wine's system folder, or an API set), and every library in the folder is imported by another file of it or is
-# a plugin Qt loads from its folder. The help file lies beside the program, which carries the
-# game's icon and version information.
+# a plugin Qt loads from its folder. The help files lie beside the program (a translation's in
+# the folder of its language), which carries the game's icon and version information.
 #
 #   folder.sh ZIP OBJDUMP VERSION
 set -u
@@ -19,7 +19,9 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 [ -f tarvel.exe ] || fail "no tarvel.exe"
-[ -f HlpTarvel.hlp ] || fail "no help file beside tarvel.exe"
+for help in HlpTarvel.hlp en/HlpTarvel.hlp; do
+  [ -f "$help" ] || fail "no help file $help beside tarvel.exe"
+done
 [ -f platforms/qwindows.dll ] || fail "no Windows platform plugin"
 
 # The program carries the game's icon and its version information (icoutils' wrestool).
@@ -56,7 +58,7 @@ done < <(find . -name '*.dll' | sed 's|^\./||')
 
 for file in $(find . -type f | sed 's|^\./||'); do
   case $file in
-    tarvel.exe|HlpTarvel.hlp|*.dll) ;;
+    tarvel.exe|HlpTarvel.hlp|en/HlpTarvel.hlp|*.dll) ;;
     *) fail "$file has no business in the folder" ;;
   esac
 done
