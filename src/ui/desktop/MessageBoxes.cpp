@@ -29,6 +29,8 @@ const std::array<const char*, 7> kSinkTexts{
     QT_TRANSLATE_NOOP("tarvel::Messages",
                       "На вашем компьютере уже запускалась более ранняя версия пасьянса.\n"
                       "Все настройки будут автоматически перенесены в новую версию."),
+    // lupdate cannot read TARVEL_VERSION, so the version is written out: the window tests
+    // fail once it is not the store's.
     QT_TRANSLATE_NOOP("tarvel::Messages",
                       "Игра ''Тарвель v1.2'' запущена на вашем компьютере впервые.\n"
                       "Спасибо, что хоть вообще ее запустили.\n"
