@@ -169,6 +169,93 @@ rules are in the game&apos;s help (F1). Qt&apos;s own options, such as -platform
     </message>
 </context>
 <context>
+    <name>tarvel::DisguiseProgram</name>
+    <message>
+        <source>Microsoft Access</source>
+        <translation>Microsoft Access</translation>
+    </message>
+    <message>
+        <source>Acrobat Reader</source>
+        <translation>Acrobat Reader</translation>
+    </message>
+    <message>
+        <source>С++Builder 5</source>
+        <translation>C++Builder 5</translation>
+    </message>
+    <message>
+        <source>Macromedia Dreamweaver MX - [Untitled Document (Untitled-1)]</source>
+        <translation>Macromedia Dreamweaver MX - [Untitled Document (Untitled-1)]</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel - Книга 1</source>
+        <translation>Microsoft Excel - Book1</translation>
+    </message>
+    <message>
+        <source>Яндекс - Microsoft Internet Explorer</source>
+        <translation>MSN.com - Microsoft Internet Explorer</translation>
+    </message>
+    <message>
+        <source>Kaspersky Anti-Virus Control Centre</source>
+        <translation>Kaspersky Anti-Virus Control Centre</translation>
+    </message>
+    <message>
+        <source>Kaspersky Anti-Virus Scanner</source>
+        <translation>Kaspersky Anti-Virus Scanner</translation>
+    </message>
+    <message>
+        <source>Norton Disk Doctor</source>
+        <translation>Norton Disk Doctor</translation>
+    </message>
+    <message>
+        <source>Norton Utilities</source>
+        <translation>Norton Utilities</translation>
+    </message>
+    <message>
+        <source>[ Яндекс ] - Opera</source>
+        <translation>[ Google ] - Opera</translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook Express</source>
+        <translation>Microsoft Outlook Express</translation>
+    </message>
+    <message>
+        <source>Adobe Photoshop</source>
+        <translation>Adobe Photoshop</translation>
+    </message>
+    <message>
+        <source>The Bat!</source>
+        <translation>The Bat!</translation>
+    </message>
+    <message>
+        <source>1. Track1 - Winamp</source>
+        <translation>1. Track1 - Winamp</translation>
+    </message>
+    <message>
+        <source>Windows Commander</source>
+        <translation>Windows Commander</translation>
+    </message>
+    <message>
+        <source>WinRAR</source>
+        <translation>WinRAR</translation>
+    </message>
+    <message>
+        <source>WinZip</source>
+        <translation>WinZip</translation>
+    </message>
+    <message>
+        <source>Microsoft Word</source>
+        <translation>Microsoft Word</translation>
+    </message>
+    <message>
+        <source>Документ Word 2000</source>
+        <translation>Word 2000 Document</translation>
+    </message>
+    <message>
+        <source>Документ1 - Microsoft Word</source>
+        <translation>Document1 - Microsoft Word</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::HelpPictures</name>
     <message>
         <source>колода</source>

@@ -211,8 +211,8 @@ void SettingsDialog::buildDisguiseTab() {
                            {8, 69, 121, 17});
     programBox_ = place(new PickBox(disguiseGroup), "programBox", {8, 111, 185, 21});
     programBox_->setAccessibleName(tr("Маскироваться под"));
-    for (const DisguiseProgram& program : kDisguisePrograms) {
-        programBox_->addItem(QString::fromUtf8(program.listText));
+    for (std::int32_t row = 0; isDisguiseRow(row); ++row) {
+        programBox_->addItem(programListText(row));
     }
     programBox_->setEnabled(false);
     captionEdit_ = place(new QLineEdit(disguiseGroup), "captionEdit", {8, 156, 337, 21});
@@ -359,8 +359,7 @@ void SettingsDialog::pressOk() {
 
 void SettingsDialog::showProgram(std::int32_t index) {
     if (isDisguiseRow(index)) {
-        captionEdit_->setText(
-            QString::fromUtf8(kDisguisePrograms[static_cast<std::size_t>(index)].defaultCaption));
+        captionEdit_->setText(offeredCaption(index));
     }
     iconPreview_->setIcon(disguise_.showIcon(index));
 }
@@ -387,7 +386,7 @@ void SettingsDialog::opening() {
         disguise_.showTitle(captionEdit_->text());
     } else {
         programBox_->select(kOfferedProgram);
-        captionEdit_->setText(QString::fromUtf8(kOfferedCaption));
+        captionEdit_->setText(offeredCaption(kOfferedProgram));
     }
 }
 
@@ -446,7 +445,7 @@ void SettingsDialog::saveChoices() {
         program = programBox_->selectedRow();
     } else {
         programBox_->select(kOfferedProgram);
-        captionEdit_->setText(QString::fromUtf8(kOfferedCaption));
+        captionEdit_->setText(offeredCaption(kOfferedProgram));
     }
     try {
         saveSettings(preferences_, skin, enabled, program, captionEdit_->text().toStdString(),
