@@ -252,8 +252,8 @@ void SettingsDialog::buildGameTab() {
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* languageLabel =
-        place(new QLabel(tr("&Язык:"), gameGroup), "languageLabel", {8, 164, 45, 13});
-    languageBox_ = place(new QComboBox(gameGroup), "languageBox", {56, 160, 121, 21});
+        place(new QLabel(tr("&Язык:"), gameGroup), "languageLabel", {8, 164, 54, 13});
+    languageBox_ = place(new QComboBox(gameGroup), "languageBox", {64, 160, 113, 21});
     for (const LanguageChoice& choice : kLanguageChoices) {
         languageBox_->addItem(tr(choice.name), QString::fromLatin1(choice.option));
     }
