@@ -7,9 +7,10 @@
 set -euo pipefail
 
 declare -A needs
-# Building and running the game.
+# Building and running the game; lupdate and lrelease (qt6-l10n-tools) with their CMake package
+# (qt6-tools-dev) for the translations.
 needs[build]="g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-wayland
-  libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core"
+  qt6-tools-dev qt6-l10n-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core"
 # The tests: GoogleTest, the real program on a private X server with a window manager, its
 # accessibility tree read over AT-SPI on a private session bus, and what the screen reader Orca
 # speaks of it (through speech-dispatcher and espeak-ng, at a clock libfaketime holds still).

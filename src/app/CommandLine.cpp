@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -38,7 +39,8 @@ namespace {
 const QString kDealOption = QStringLiteral("deal");
 
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tarvel::CommandLine",
         "Tarvel, a patience game for two packs played with the mouse or the keyboard. Its texts\n"
         "are in Russian; the rules are in the game's help (F1). Qt's own options, such as\n"
         "-platform, also work."));
@@ -48,9 +50,11 @@ void describeOptions(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kDealOption,
-        QStringLiteral("Start with deal N/k: the k-th New game after the deal that the clock's "
-                       "N seconds give, N alone being that deal (Игра → Выбрать партию shows "
-                       "a deal's number)."),
+        QCoreApplication::translate(
+            "tarvel::CommandLine",
+            "Start with deal N/k: the k-th New game after the deal that the clock's "
+            "N seconds give, N alone being that deal (Игра → Выбрать партию shows "
+            "a deal's number)."),
         QStringLiteral("N or N/k")));
 }
 

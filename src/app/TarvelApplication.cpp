@@ -28,7 +28,7 @@ std::uint32_t clockSeed() {
 
 int runTarvel(TarvelApplication& app, AppIdentity& identity, DealNumber deal,
               const std::function<void(MainWindow&)>& started, bool dealChosen) {
-    identity.setTitle(kApplicationTitle);
+    identity.setTitle(applicationTitle());
     identity.setHelpFile(QString());
     QGuiApplication::setDesktopFileName(kDesktopFileName);
     QCoreApplication::setApplicationName(kApplicationName);

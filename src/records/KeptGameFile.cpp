@@ -2,6 +2,7 @@
 // The kept game's file.
 #include "records/KeptGameFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace tarvel {
@@ -12,7 +13,8 @@ namespace {
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 
 QString shown(const QString& path) {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("tarvel::KeptGameFile", "«%1»")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace
@@ -23,9 +25,10 @@ KeptGameFile::Loaded KeptGameFile::load() const {
     const RecordLock lock(file_);
     const RecordFile::Contents contents = file_.read(kLargestFile);
     if (contents.status == RecordFile::Status::Missing) {
-        return {std::nullopt,
-                QStringLiteral("Сохранённой партии нет (файл %1 не найден): разложена новая.")
-                    .arg(shown(file_.path()))};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "tarvel::KeptGameFile",
+                                  "Сохранённой партии нет (файл %1 не найден): разложена новая.")
+                                  .arg(shown(file_.path()))};
     }
     if (contents.status == RecordFile::Status::Read) {
         KeptGameReading reading = readKeptGame(contents.bytes.toStdString());
@@ -34,13 +37,17 @@ KeptGameFile::Loaded KeptGameFile::load() const {
         }
     }
     const std::optional<QString> aside = file_.keepAside();
-    return {std::nullopt,
-            QStringLiteral("Сохранённую партию из файла %1 не удалось разложить: файл повреждён "
-                           "или записан не этой игрой. ")
-                    .arg(shown(file_.path())) +
-                (aside ? QStringLiteral("Он отложен под именем %1, а разложена новая партия.")
-                             .arg(shown(*aside))
-                       : QStringLiteral("Разложена новая партия."))};
+    return {std::nullopt, QCoreApplication::translate(
+                              "tarvel::KeptGameFile",
+                              "Сохранённую партию из файла %1 не удалось разложить: файл повреждён "
+                              "или записан не этой игрой. ")
+                                  .arg(shown(file_.path())) +
+                              (aside ? QCoreApplication::translate(
+                                           "tarvel::KeptGameFile",
+                                           "Он отложен под именем %1, а разложена новая партия.")
+                                           .arg(shown(*aside))
+                                     : QCoreApplication::translate("tarvel::KeptGameFile",
+                                                                   "Разложена новая партия."))};
 }
 
 QString KeptGameFile::keep(const KeptGame& game) const {
@@ -48,7 +55,9 @@ QString KeptGameFile::keep(const KeptGame& game) const {
     if (file_.write(QByteArray::fromStdString(keptGameText(game)))) {
         return {};
     }
-    return QStringLiteral("Партию не удалось сохранить в файл %1.").arg(shown(file_.path()));
+    return QCoreApplication::translate("tarvel::KeptGameFile",
+                                       "Партию не удалось сохранить в файл %1.")
+        .arg(shown(file_.path()));
 }
 
 }  // namespace tarvel

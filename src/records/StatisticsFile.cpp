@@ -2,6 +2,7 @@
 // The statistics file.
 #include "records/StatisticsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace tarvel {
@@ -12,11 +13,13 @@ namespace {
 constexpr qint64 kLargestFile = 4096;
 
 QString shown(const QString& path) {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("tarvel::StatisticsFile", "«%1»")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString busy(const QString& path) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "tarvel::StatisticsFile",
                "Файл статистики %1 занят другой копией игры, которая не отпускает "
                "его: эта партия в статистику не попала.")
         .arg(shown(path));
@@ -40,21 +43,26 @@ StatisticsReport StatisticsFile::read(bool& writable) const {
     }
     if (const std::optional<QString> aside = file_.keepAside()) {
         return {{},
-                QStringLiteral("Файл статистики %1 повреждён. Он сохранён под именем %2, а "
-                               "счёт партий начат заново.")
+                QCoreApplication::translate(
+                    "tarvel::StatisticsFile",
+                    "Файл статистики %1 повреждён. Он сохранён под именем %2, а "
+                    "счёт партий начат заново.")
                     .arg(shown(file_.path()), shown(*aside))};
     }
     writable = false;
     return {{},
-            QStringLiteral("Файл статистики %1 повреждён, и убрать его в сторону не удалось: "
-                           "статистика в этот раз не сохраняется, а сам файл остаётся как был.")
+            QCoreApplication::translate(
+                "tarvel::StatisticsFile",
+                "Файл статистики %1 повреждён, и убрать его в сторону не удалось: "
+                "статистика в этот раз не сохраняется, а сам файл остаётся как был.")
                 .arg(shown(file_.path()))};
 }
 
 StatisticsReport StatisticsFile::store(StatisticsReport report) const {
     if (!file_.write(QByteArray::fromStdString(statisticsText(report.statistics)))) {
-        report.problem =
-            QStringLiteral("Статистику не удалось записать в файл %1.").arg(shown(file_.path()));
+        report.problem = QCoreApplication::translate("tarvel::StatisticsFile",
+                                                     "Статистику не удалось записать в файл %1.")
+                             .arg(shown(file_.path()));
     }
     return report;
 }

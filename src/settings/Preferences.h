@@ -8,13 +8,20 @@
 
 namespace tarvel {
 
-// The options of the settings dialog's «Игра» tab, all off by default.
+// The values of the "language" option: the desktop's language, Russian, English.
+inline constexpr const char* kLanguageAsDesktop = "";
+inline constexpr const char* kLanguageRussian = "ru";
+inline constexpr const char* kLanguageEnglish = "en";
+
+// The options of the settings dialog's «Игра» tab, all off by default, and the language as the
+// desktop's.
 struct GameOptions {
     bool tableScaling = false;   // the table grows with the window
     bool unlimitedUndo = false;  // undo back to the deal, and redo; off: one step, as the original
     bool resumeGame = false;     // the game left is laid out again at the next start
     bool showVerdict = false;    // after each step, whether the position can still be won
     bool winnableOnly = false;   // the start and New game deal only deals proved winnable
+    std::string language = kLanguageAsDesktop;  // one of kLanguage*; takes effect at a start
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };

@@ -10,19 +10,20 @@
 #include "tarvel/Version.h"
 
 namespace tarvel {
+
+const char* const kTextMigration =
+    "На вашем компьютере уже запускалась более ранняя версия пасьянса.\n"
+    "Все настройки будут автоматически перенесены в новую версию.";
+const char* const kTextFirstRun = "Игра ''Тарвель v" TARVEL_VERSION
+                                  "'' запущена на вашем компьютере впервые.\n"
+                                  "Спасибо, что хоть вообще ее запустили.\n"
+                                  "\n"
+                                  "С уважением, разработчики «Тарвеля»\n"
+                                  "Ombrelux, 2026";
+
 namespace {
 
 constexpr std::int32_t kNothingCarriedOver = -1;
-
-constexpr const char* kTextMigration =
-    "На вашем компьютере уже запускалась более ранняя версия пасьянса.\n"
-    "Все настройки будут автоматически перенесены в новую версию.";
-constexpr const char* kTextFirstRun = "Игра ''Тарвель v" TARVEL_VERSION
-                                      "'' запущена на вашем компьютере впервые.\n"
-                                      "Спасибо, что хоть вообще ее запустили.\n"
-                                      "\n"
-                                      "С уважением, разработчики «Тарвеля»\n"
-                                      "Ombrelux, 2026";
 
 constexpr const char* kSkin = "skin";
 constexpr const char* kSecurity = "security";
@@ -31,6 +32,7 @@ constexpr const char* kCaption = "caption";
 constexpr const char* kWindowWidth = "windowWidth";
 constexpr const char* kWindowHeight = "windowHeight";
 constexpr const char* kWindowMaximised = "windowMaximised";
+constexpr const char* kLanguage = "language";
 
 // The game's options: each a number with one value for on and one for off, the latter its
 // default. Other tools may read them by these names.
@@ -57,6 +59,17 @@ std::int32_t readOldSkin(const SettingsKey& oldKey) {
     }
 }
 
+// The "language" option; missing, the desktop's. Throws RegistryError for a value that is no
+// text or none of the three.
+std::string readLanguage(const SettingsKeyReader& key) {
+    std::string language = key.text(kLanguage);
+    if (language != kLanguageAsDesktop && language != kLanguageRussian &&
+        language != kLanguageEnglish) {
+        throw invalidType(kLanguage);
+    }
+    return language;
+}
+
 // A missing option takes its default silently; a damaged one (not a number, or neither of its
 // two) says so and takes its default, and the other options still load.
 GameOptions readOptions(const SettingsKeyReader& key, MessageSink& messages) {
@@ -77,6 +90,11 @@ GameOptions readOptions(const SettingsKeyReader& key, MessageSink& messages) {
             damage = error.what();
         }
         messages.showMessage(damage);
+    }
+    try {
+        options.language = readLanguage(key);
+    } catch (const RegistryError& error) {
+        messages.showMessage(error.what());
     }
     return options;
 }
@@ -99,6 +117,9 @@ std::vector<SettingsValue> valuesToSave(const SettingsKey& key, std::int32_t ski
         if (on || (stored && stored->has(option.name))) {
             values.emplace_back(option.name, on ? option.on : option.off);
         }
+    }
+    if (options.language != kLanguageAsDesktop || (stored && stored->has(kLanguage))) {
+        values.emplace_back(kLanguage, options.language);
     }
     return values;
 }
@@ -200,6 +221,18 @@ void saveWindowPlacement(const WindowPlacement& placement) {
     key.write({{kWindowWidth, placement.width},
                {kWindowHeight, placement.height},
                {kWindowMaximised, placement.maximised ? 1 : 0}});
+}
+
+std::string storedLanguage() {
+    const SettingsKey key(kSettingsOrganisation, kSettingsApplication);
+    if (!key.exists()) {
+        return kLanguageAsDesktop;
+    }
+    try {
+        return readLanguage(SettingsKeyReader(key));
+    } catch (const RegistryError&) {
+        return kLanguageAsDesktop;
+    }
 }
 
 }  // namespace tarvel

@@ -30,14 +30,18 @@ inline constexpr const char* kSettingsApplication = "Tarvel1.2";
 inline constexpr const char* kOldSettingsOrganisation = "Pewterix";
 inline constexpr const char* kOldSettingsApplication = "Tarvel1.0";
 
+// The store's messages, in the texts' own language: the window translates what it shows.
+extern const char* const kTextMigration;
+extern const char* const kTextFirstRun;
+
 // Runs once while the main window is built: carries the card back over from version 1.0,
 // then reads the four values, or creates them with their first-run values, and the game's
 // options ("tableScaling" 0 or 1, "undoSteps" 1 for one step or 0 for no limit, "resumeGame",
-// "showVerdict" and "winnableOnly" 0 or 1). Shows the migration and first-run messages through
-// `messages`. Throws RegistryError for the four values; a missing option takes its default, a
-// damaged one shows the text of its RegistryError and takes its default. The window's placement
-// is read beside them; a value of it that is missing or damaged takes its default without a
-// word.
+// "showVerdict" and "winnableOnly" 0 or 1; "language" a text, "", "ru" or "en"). Shows the
+// migration and first-run messages through `messages`. Throws RegistryError for the four values; a
+// missing option takes its default, a damaged one shows the text of its RegistryError and takes its
+// default. The window's placement is read beside them; a value of it that is missing or damaged
+// takes its default without a word.
 void loadSettings(Preferences& preferences, MessageSink& messages);
 
 // The settings dialog's OK: stores the values into their fields in the order skin, security,
@@ -55,5 +59,9 @@ void saveSettings(Preferences& preferences, std::int32_t skin, bool disguiseEnab
 // not made again for it alone: the next start would find it without the four values. A failed
 // write throws RegistryError.
 void saveWindowPlacement(const WindowPlacement& placement);
+
+// The "language" option as the start needs it before anything is shown: "" when it is missing
+// or damaged, without a word (loadSettings reports the damage).
+std::string storedLanguage();
 
 }  // namespace tarvel

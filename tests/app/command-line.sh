@@ -22,6 +22,8 @@ expect() {  # name, expected exit code, text the output must hold, command...
 }
 
 export XDG_RUNTIME_DIR=$(mktemp -d)
+# No stored language option: the locale alone chooses.
+export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM)
 expect "help without a display" 0 "Usage: " "${no_display[@]}" "$tarvel" --help
@@ -37,6 +39,25 @@ expect "an unknown option without a display" 2 "Unknown option 'bogus'" \
 expect "an argument without a display" 2 "Unexpected argument 'x'" "${no_display[@]}" "$tarvel" x
 expect "a bad deal number without a display" 2 "bad deal number '12/'" \
   env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --deal 12/
+
+# The help in the locale's language: Russian's (the texts' own) byte for byte under the C,
+# POSIX and Russian locales and without one, English under an English locale.
+unset LC_ALL LC_MESSAGES LANGUAGE
+russian_help=$(env -u LANG "${no_display[@]}" "$tarvel" --help)
+for locale in C POSIX ru_RU.UTF-8; do
+  expect "the help under $locale" 0 "$russian_help" env LANG=$locale "${no_display[@]}" \
+    "$tarvel" --help
+done
+expect "the Russian help names the Russian menu" 0 "(Игра →" \
+  env -u LANG "${no_display[@]}" "$tarvel" --help
+expect "the English help names the English menu" 0 "(Game →" \
+  env LANG=en_US.UTF-8 "${no_display[@]}" "$tarvel" --help
+expect "a refusal under English" 2 "Unexpected argument 'x'" \
+  env LANG=en_US.UTF-8 "${no_display[@]}" "$tarvel" x
+mkdir -p "$XDG_CONFIG_HOME/Ombrelux"
+printf '[General]\nlanguage=en\n' >"$XDG_CONFIG_HOME/Ombrelux/Tarvel1.2.conf"
+expect "English chosen under a Russian locale" 0 "(Game →" \
+  env LANG=ru_RU.UTF-8 "${no_display[@]}" "$tarvel" --help
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

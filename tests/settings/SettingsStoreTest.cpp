@@ -800,6 +800,79 @@ TEST_F(SettingsStoreTest, OptionsAreWrittenOnceChosenAndReadBack) {
     EXPECT_TRUE(messages.events.empty()) << "no message at the later start";
 }
 
+// The language as a hand may have left it: one of its three values is read, anything else
+// says so and leaves the desktop's language, while the options beside it still load. The start
+// reads it before anything is shown, and so takes the same values silently.
+TEST_F(SettingsStoreTest, LanguageLoadsItsValueOrTheDesktops) {
+    const std::string four =
+        "[General]\napplication=4\ncaption=Отчёт за квартал\nsecurity=1\nskin=3\n";
+    const std::string damaged = "message Invalid data type for 'language'";
+    const struct {
+        const char* lines;
+        std::string language;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"", kLanguageAsDesktop, {}},
+        {"language=\n", kLanguageAsDesktop, {}},
+        {"language=ru\n", kLanguageRussian, {}},
+        {"language=en\n", kLanguageEnglish, {}},
+        {"language=de\n", kLanguageAsDesktop, {damaged}},
+        {"language=EN\n", kLanguageAsDesktop, {damaged}},
+        {"language=en-GB\n", kLanguageAsDesktop, {damaged}},
+        {"language=\" en\"\n", kLanguageAsDesktop, {damaged}},
+        {"language=1\n", kLanguageAsDesktop, {damaged}},
+        {"language=\"en, ru\"\n", kLanguageAsDesktop, {damaged}},
+        {"language=@ByteArray(en)\n", kLanguageAsDesktop, {damaged}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        startAfresh();
+        put(kCurrentKey, four + "showVerdict=1\nwinnableOnly=1\n" + c.lines);
+        EXPECT_EQ(storedLanguage(), c.language);
+        Preferences state = staleState();
+        state.options.language = "stale";
+        EventRecorder messages;
+        ASSERT_EQ(loadError(state, messages), "");
+        EXPECT_EQ(messages.take(), c.messages);
+        GameOptions expected{false, false, false, true, true};
+        expected.language = c.language;
+        EXPECT_EQ(state.options, expected);
+        expectState(state, {3, true, 4, "Отчёт за квартал"});
+    }
+}
+
+// Without a key, or with a key that cannot be read, the start takes the desktop's language.
+TEST_F(SettingsStoreTest, LanguageOfAStartWithoutAReadableKeyIsTheDesktops) {
+    EXPECT_EQ(storedLanguage(), kLanguageAsDesktop) << "no key";
+    put(kCurrentKey, "\x00\x01\xff\xfe=\n\x80language\x00=en\n[\n"sv);
+    EXPECT_EQ(storedLanguage(), kLanguageAsDesktop) << "a damaged key";
+}
+
+// The language joins the key once a player chooses one, stays in it when the desktop's is
+// chosen again, and is read back by the next start.
+TEST_F(SettingsStoreTest, LanguageIsWrittenOnceChosenAndReadBack) {
+    Preferences state = staleState();
+    EventRecorder messages;
+    ASSERT_EQ(loadError(state, messages), "");
+    messages.take();
+    ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, {}), "");
+    EXPECT_FALSE(plainValues(kCurrentKey).contains("language")) << "never chosen";
+
+    for (const char* language : {kLanguageEnglish, kLanguageRussian, kLanguageAsDesktop}) {
+        SCOPED_TRACE(language);
+        GameOptions chosen;
+        chosen.language = language;
+        ASSERT_EQ(saveError(state, 5, false, -1, kDefaultCaption, chosen), "");
+        EXPECT_EQ(plainValues(kCurrentKey).at("language"), language);
+        startAfresh();
+        EXPECT_EQ(storedLanguage(), language);
+        Preferences next = staleState();
+        ASSERT_EQ(loadError(next, messages), "");
+        EXPECT_EQ(next.options, chosen);
+    }
+    EXPECT_TRUE(messages.events.empty()) << "no message at the later starts";
+}
+
 struct CaptionCase {
     const char* name;
     std::string_view saved;

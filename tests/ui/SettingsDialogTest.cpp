@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -295,6 +296,68 @@ TEST_F(SettingsDialogTest, OkWithTheBoxCheckedSavesTheChosenRowAndCaption) {
     expectIdentity(kGameTitle, "MAINICON");
     window->disguise().deactivated();
     expectIdentity(QStringLiteral("Письмо"), "WORD");
+}
+
+// In English the list and the offered captions read as on an English desktop, the list still
+// in alphabetical order, and what OK stores with the disguise off is the offer as shown.
+TEST_F(SettingsDialogTest, InEnglishTheProgramsAndTheirCaptionsReadAsAnEnglishDesktopShowsThem) {
+    const test::SpokenLanguage english(Language::English);
+    const QString wordOffer = QStringLiteral("Document1 - Microsoft Word");
+    start("");
+    whileOpen([&] {
+        const PickBox& box = dialog->programBox();
+        QStringList rows;
+        for (int row = 0; row < box.count(); ++row) {
+            rows << box.itemText(row);
+        }
+        QStringList sorted = rows;
+        std::ranges::sort(sorted, [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+        EXPECT_EQ(rows, sorted);
+        EXPECT_EQ(box.currentText(), QStringLiteral("Word 2000 Document"));
+        EXPECT_EQ(dialog->captionEdit().text(), wordOffer);
+
+        dialog->tabs().setCurrentIndex(1);
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
+        EXPECT_EQ(test::gIdentity.title(), wordOffer);
+        const struct {
+            int row;
+            const char* caption;
+        } offers[] = {
+            {2, "C++Builder 5"},
+            {4, "Microsoft Excel - Book1"},
+            {5, "MSN.com - Microsoft Internet Explorer"},
+            {10, "[ Google ] - Opera"},
+            {12, "Adobe Photoshop"},
+        };
+        dialog->programBox().setFocus();
+        for (const auto& offer : offers) {
+            // the player's step onto the row, from the one above it
+            dialog->programBox().select(offer.row - 1);
+            QTest::keyClick(&dialog->programBox(), Qt::Key_Down);
+            EXPECT_EQ(dialog->captionEdit().text(), QString::fromUtf8(offer.caption));
+            EXPECT_EQ(test::gIdentity.title(), QString::fromUtf8(offer.caption));
+        }
+        QTest::mouseClick(&dialog->disguiseCheck(), Qt::LeftButton);
+        dialog->okButton().click();
+    });
+    EXPECT_EQ(settings->value("caption"), wordOffer);
+}
+
+// A caption in the key is the player's, whatever language it is in: it is never translated,
+// not even the Russian offer a first run stored.
+TEST_F(SettingsDialogTest, InEnglishAStoredCaptionIsShownAsItIs) {
+    const test::SpokenLanguage english(Language::English);
+    start(settingsFile(12, 1, 19, kWordOffer.toUtf8()));
+    whileOpen([&] {
+        EXPECT_EQ(dialog->captionEdit().text(), kWordOffer);
+        EXPECT_EQ(test::gIdentity.title(), kWordOffer);
+        dialog->okButton().click();
+    });
+    EXPECT_EQ(settings->value("caption"), kWordOffer);
+    window->disguise().deactivated();
+    EXPECT_EQ(test::gIdentity.title(), kWordOffer);
 }
 
 // The third tab holds the game's options: checked by the player and saved by OK alone, shown as

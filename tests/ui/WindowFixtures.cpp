@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "app/LanguageChoice.h"
 #include "ui/art/CardImages.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/table/TableCanvas.h"
@@ -35,6 +36,10 @@ void SpeakingWindow::start(const QByteArray& conf, DealNumber deal) {
 void SpeakingWindow::comeBack() {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+SpokenLanguage::SpokenLanguage(Language language) {
+    applyLanguage(language, translator_);
 }
 
 PrivateSettings::PrivateSettings(const QByteArray& conf) {

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 
 #include "control/EventRecorder.h"
 #include "model/DealNumber.h"
+#include "model/Language.h"
 #include "ui/desktop/AppIdentity.h"
 #include "ui/table/MainWindow.h"
 
@@ -38,6 +40,16 @@ extern AppIdentity gIdentity;
 inline const QColor kGreen(0, 128, 0);
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kRed(255, 0, 0);
+
+// The game speaks the language for as long as it lives, as a start in that language makes it
+// speak; Russian again after it (a translator leaves the application as it goes).
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(Language language);
+
+private:
+    QTranslator translator_;
+};
 
 // Points HOME and XDG_CONFIG_HOME at a fresh folder for as long as it lives, with the given
 // settings file (none for an empty text).

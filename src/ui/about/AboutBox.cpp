@@ -25,7 +25,6 @@ namespace tarvel {
 
 namespace {
 
-const QString kCaption = QStringLiteral("О программе");
 const QSize kClientSize(366, 324);
 
 const QString kMakerHost = QStringLiteral("ombrelux.example.org");
@@ -38,44 +37,46 @@ const QColor& kPressedLinkColour = kRed;
 
 // The credits, one entry a line. The headings and the decorated title are the box's fixed
 // texts; the names are the project's own.
-const QStringList kMemoLines = {
-    QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
-    QStringLiteral("-=~Пасьянс «Тарвель»~=-"),
-    QStringLiteral("-=~       Версия " TARVEL_VERSION "       ~=-"),
-    QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
-    QString(),
-    QStringLiteral("*Программирование:*"),
-    QStringLiteral("Мастерская Ombrelux"),
-    QString(),
-    QStringLiteral("*Правила игры:*"),
-    QStringLiteral("Кружок «Вечерний пасьянс»"),
-    QString(),
-    QStringLiteral("*Идейный источник:*"),
-    QStringLiteral("Старые пасьянсы на две колоды"),
-    QString(),
-    QStringLiteral("*Оформление:*"),
-    QStringLiteral("Карты и значки: проект Tarvel"),
-    QStringLiteral("Логотип и картина: Ombrelux"),
-    QString(),
-    QStringLiteral("*Благодарности:*"),
-    QStringLiteral("Всем, кто проверял правила"),
-    QStringLiteral("Всем, кто искал ошибки"),
-    QStringLiteral("Всем, кто раскладывает пасьянсы"),
-    QString(),
-    QStringLiteral("*Авторские права:*"),
-    QStringLiteral("© 2026 Ombrelux."),
-    QStringLiteral("Программа свободная: её можно"),
-    QStringLiteral("распространять и изменять на условиях"),
-    QStringLiteral("GNU GPL версии 3 или более поздней."),
-    QString(),
-    QStringLiteral("Пожелания, советы, замечания, добрые слова, "),
-    QStringLiteral("мат и т. д. присылайте на мой e-mail."),
-    QString(),
-    QStringLiteral("Ombrelux"),
-    QStringLiteral("2026"),
-    QString(),
-    QStringLiteral("Мастерская Ombrelux, Интернет"),
-};
+QStringList memoLines() {
+    return {
+        QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
+        AboutBox::tr("-=~Пасьянс «Тарвель»~=-"),
+        AboutBox::tr("-=~       Версия %1       ~=-").arg(QStringLiteral(TARVEL_VERSION)),
+        QStringLiteral("-=~~~~~~~~~~~~~~~~=-"),
+        QString(),
+        AboutBox::tr("*Программирование:*"),
+        AboutBox::tr("Мастерская Ombrelux"),
+        QString(),
+        AboutBox::tr("*Правила игры:*"),
+        AboutBox::tr("Кружок «Вечерний пасьянс»"),
+        QString(),
+        AboutBox::tr("*Идейный источник:*"),
+        AboutBox::tr("Старые пасьянсы на две колоды"),
+        QString(),
+        AboutBox::tr("*Оформление:*"),
+        AboutBox::tr("Карты и значки: проект Tarvel"),
+        AboutBox::tr("Логотип и картина: Ombrelux"),
+        QString(),
+        AboutBox::tr("*Благодарности:*"),
+        AboutBox::tr("Всем, кто проверял правила"),
+        AboutBox::tr("Всем, кто искал ошибки"),
+        AboutBox::tr("Всем, кто раскладывает пасьянсы"),
+        QString(),
+        AboutBox::tr("*Авторские права:*"),
+        QStringLiteral("© 2026 Ombrelux."),
+        AboutBox::tr("Программа свободная: её можно"),
+        AboutBox::tr("распространять и изменять на условиях"),
+        AboutBox::tr("GNU GPL версии 3 или более поздней."),
+        QString(),
+        AboutBox::tr("Пожелания, советы, замечания, добрые слова, "),
+        AboutBox::tr("мат и т. д. присылайте на мой e-mail."),
+        QString(),
+        QStringLiteral("Ombrelux"),
+        QStringLiteral("2026"),
+        QString(),
+        AboutBox::tr("Мастерская Ombrelux, Интернет"),
+    };
+}
 
 // The credits' framed lines: the title in dashes and tildes, "-=~Пасьянс «Тарвель»~=-", the
 // rules that are all frame, and the headings between stars, "*Благодарности:*".
@@ -141,7 +142,7 @@ AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
       opener_(std::move(opener)) {
     setObjectName(QStringLiteral("aboutBox"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kCaption);
+    setWindowTitle(tr("О программе"));
     setFont(dialogFont());
     setFixedSize(kClientSize);
     setBackground(this, palette().color(QPalette::Button));
@@ -149,11 +150,11 @@ AboutBox::AboutBox(QWidget* parent, LinkOpener opener)
     portrait_ = new ArtPicture(QStringLiteral(":/about/portrait"), this);
     portrait_->setObjectName(QStringLiteral("portrait"));
     portrait_->setGeometry(5, 5, 80, 310);
-    portrait_->setAccessibleName(QStringLiteral("Рисунок"));
+    portrait_->setAccessibleName(tr("Рисунок"));
     logo_ = new ArtPicture(QStringLiteral(":/about/logo"), this);
     logo_->setObjectName(QStringLiteral("logo"));
     logo_->setGeometry(148, 8, 140, 50);
-    logo_->setAccessibleName(QStringLiteral("Логотип «Тарвель»"));
+    logo_->setAccessibleName(tr("Логотип «Тарвель»"));
 
     buildCredits();
     buildLabels();
@@ -179,7 +180,7 @@ void AboutBox::buildCredits() {
     credits_ = new CreditsView(this);
     credits_->setObjectName(QStringLiteral("credits"));
     credits_->setGeometry(90, 64, 271, 193);
-    credits_->setAccessibleName(QStringLiteral("Авторы"));
+    credits_->setAccessibleName(tr("Авторы"));
     credits_->setReadOnly(true);
     // Read-only, but the keys still move through it, as the mouse wheel does.
     credits_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -191,7 +192,7 @@ void AboutBox::buildCredits() {
     QPalette palette = credits_->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     credits_->setPalette(palette);
-    credits_->setPlainText(kMemoLines.join(QLatin1Char('\n')));
+    credits_->setPlainText(memoLines().join(QLatin1Char('\n')));
     QTextCursor all(credits_->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

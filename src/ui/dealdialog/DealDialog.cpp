@@ -2,6 +2,7 @@
 // The deal number dialog.
 #include "ui/dealdialog/DealDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,9 @@ namespace tarvel {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Выбор партии");
+QString titleText() {
+    return DealDialog::tr("Выбор партии");
+}
 
 // About a twentieth of a second of shuffles on a desktop, between two looks at the Cancel
 // button.
@@ -31,12 +34,15 @@ QString problemText(DealNumberError error) {
         case DealNumberError::None:
             break;
         case DealNumberError::NotANumber:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "tarvel::DealDialog",
                 "Номер партии пишется цифрами: N или N/k, например 1767225600/3.");
         case DealNumberError::SeedTooLarge:
-            return QStringLiteral("Число N в номере партии не может быть больше 4294967295.");
+            return QCoreApplication::translate(
+                "tarvel::DealDialog", "Число N в номере партии не может быть больше 4294967295.");
         case DealNumberError::TooManyNewGames:
-            return QStringLiteral("Число k в номере партии не может быть больше 2147483647.");
+            return QCoreApplication::translate(
+                "tarvel::DealDialog", "Число k в номере партии не может быть больше 2147483647.");
     }
     return {};
 }
@@ -54,10 +60,10 @@ std::optional<DealShuffle> shuffleDeal(DealNumber number, QWidget* parent) {
     if (shuffle.run(kShufflesAtOnce)) {
         return shuffle;
     }
-    QProgressDialog progress(QStringLiteral("Раскладывается партия %1...")
+    QProgressDialog progress(DealDialog::tr("Раскладывается партия %1...")
                                  .arg(QString::fromStdString(dealNumberText(number))),
-                             QStringLiteral("Отмена"), 0, kProgressSteps, parent);
-    progress.setWindowTitle(kTitle);
+                             DealDialog::tr("Отмена"), 0, kProgressSteps, parent);
+    progress.setWindowTitle(titleText());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressDelayMs);
     progress.setFont(dialogFont());
@@ -76,21 +82,21 @@ std::optional<DealShuffle> shuffleDeal(DealNumber number, QWidget* parent) {
 
 DealDialog::DealDialog(DealNumber current, QWidget* parent) : QDialog(parent), chosen_(current) {
     setObjectName(QStringLiteral("dealDialog"));
-    setWindowTitle(kTitle);
+    setWindowTitle(titleText());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialogFont());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    auto* caption = new QLabel(QStringLiteral("&Номер партии:"));
+    auto* caption = new QLabel(tr("&Номер партии:"));
     numberEdit_ = new QLineEdit(QString::fromStdString(dealNumberText(current)));
     numberEdit_->setObjectName(QStringLiteral("numberEdit"));
     numberEdit_->selectAll();
     caption->setBuddy(numberEdit_);
-    auto* note = new QLabel(QStringLiteral(
-        "Номер этой партии выделен: его можно скопировать (Ctrl+C) и потом сыграть её снова. "
-        "Номер N/k — это k-я новая игра после раздачи N, номер N — сама раздача N."));
+    auto* note = new QLabel(
+        tr("Номер этой партии выделен: его можно скопировать (Ctrl+C) и потом сыграть её снова. "
+           "Номер N/k — это k-я новая игра после раздачи N, номер N — сама раздача N."));
     note->setWordWrap(true);
     problemLabel_ = new QLabel;
     problemLabel_->setObjectName(QStringLiteral("problemLabel"));
@@ -101,8 +107,7 @@ DealDialog::DealDialog(DealNumber current, QWidget* parent) : QDialog(parent), c
     buttons->addStretch();
     okButton_ = addButton(buttons, ButtonGlyph::Ok, QStringLiteral("&OK"), "okButton");
     okButton_->setDefault(true);
-    cancelButton_ =
-        addButton(buttons, ButtonGlyph::Cancel, QStringLiteral("От&мена"), "cancelButton");
+    cancelButton_ = addButton(buttons, ButtonGlyph::Cancel, tr("От&мена"), "cancelButton");
     connect(okButton_, &QPushButton::clicked, this, &DealDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &DealDialog::reject);
 

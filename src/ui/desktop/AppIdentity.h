@@ -3,13 +3,16 @@
 // and message boxes, its icon, and the help-file setting.
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QObject>
 #include <QString>
 
 namespace tarvel {
 
-inline const QString kApplicationTitle = QStringLiteral("Пасьянс \"Тарвель\"");
+inline QString applicationTitle() {
+    return QCoreApplication::translate("tarvel::AppIdentity", "Пасьянс \"Тарвель\"");
+}
 
 // The application's title and icon are what its taskbar entry shows; they are state of their
 // own, not of a window, and a desktop adapter reflects each change onto the taskbar. A null

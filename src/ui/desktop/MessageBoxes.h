@@ -7,13 +7,25 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <string_view>
+
 #include "model/MessageSink.h"
 #include "ui/desktop/AppIdentity.h"
 
 namespace tarvel {
 
-// A modal box with the application title as caption and one OK button; returns once the
-// player has closed it.
+// The texts that the model and the settings store give the game's message boxes, in their
+// source language, for the translations (the store's errors are the original's English texts
+// and are shown as they are).
+extern const std::array<const char*, 7> kSinkTexts;
+
+// A text of the model or the settings store as the player reads it: translated when the
+// translation has it, as it is otherwise.
+QString shownText(std::string_view text);
+
+// A modal box with the application title as caption and one OK button, for a text of the model
+// or the settings store; returns once the player has closed it.
 class MessageBoxes : public MessageSink {
 public:
     explicit MessageBoxes(const AppIdentity& identity) : identity_(identity) {}

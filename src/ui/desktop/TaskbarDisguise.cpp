@@ -13,7 +13,7 @@ void TaskbarDisguise::activated() {
         return;
     }
     showIcon(kOwnIdentity);
-    showTitle(kApplicationTitle);
+    showTitle(applicationTitle());
 }
 
 void TaskbarDisguise::deactivated() {

@@ -2,6 +2,7 @@
 // The help file's pictures.
 #include "ui/help/HelpPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -35,12 +36,12 @@ struct Place {
 };
 
 const Place kPlaces[] = {
-    {1, "колода"},
-    {2, "ряд из пяти стопок"},
-    {3, "склад"},
-    {4, "внутренние стопки креста"},
-    {5, "внешние стопки креста"},
-    {6, "базы в углах креста"},
+    {1, QT_TRANSLATE_NOOP("tarvel::HelpPictures", "колода")},
+    {2, QT_TRANSLATE_NOOP("tarvel::HelpPictures", "ряд из пяти стопок")},
+    {3, QT_TRANSLATE_NOOP("tarvel::HelpPictures", "склад")},
+    {4, QT_TRANSLATE_NOOP("tarvel::HelpPictures", "внутренние стопки креста")},
+    {5, QT_TRANSLATE_NOOP("tarvel::HelpPictures", "внешние стопки креста")},
+    {6, QT_TRANSLATE_NOOP("tarvel::HelpPictures", "базы в углах креста")},
 };
 
 int placeNumber(std::int32_t group) {
@@ -122,7 +123,8 @@ QImage tablePicture(qreal ratio) {
         painter.setPen(Qt::white);
         painter.setFont(dialogFont(false, 13));
         painter.drawText(QRectF(left + 2 * kBadgeRadius + 8, y - 12, kLegendWidth, 24),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(place.name));
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QCoreApplication::translate("tarvel::HelpPictures", place.name));
         y += 36;
     }
     return image;

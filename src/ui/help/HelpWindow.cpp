@@ -16,14 +16,15 @@ namespace tarvel {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Справка: %1");
 const QSize kInitialSize(700, 640);
 
 // What a picture without an alternative text is read as.
-const QString kPicture = QStringLiteral("рисунок");
+QString pictureText() {
+    return HelpWindow::tr("рисунок");
+}
 
 QString quoted(const QString& text) {
-    return QStringLiteral("«%1»").arg(text.toHtmlEscaped());
+    return HelpWindow::tr("«%1»").arg(text.toHtmlEscaped());
 }
 
 // A screen reader reads each picture as the alternative text its <img> gives.
@@ -38,7 +39,7 @@ QList<ReadAs> picturesAsText(const QTextDocument& document) {
             }
             const QString alt = picture.stringProperty(QTextFormat::ImageAltText).simplified();
             for (int i = 0; i < fragment.length(); ++i) {
-                pictures.append({fragment.position() + i, 1, alt.isEmpty() ? kPicture : alt});
+                pictures.append({fragment.position() + i, 1, alt.isEmpty() ? pictureText() : alt});
             }
         }
     }
@@ -91,24 +92,24 @@ void HelpWindow::showTopic(const QString& file, const QString& topic) {
     file_ = HelpFile::load(file);
     switch (file_.status()) {
         case HelpFile::Status::Missing:
-            showProblem(QStringLiteral("Файл справки не найден"),
-                        QStringLiteral("Справка должна лежать рядом с программой, в файле %1, "
-                                       "но такого файла нет. Переустановите игру, чтобы он "
-                                       "вернулся на место.")
+            showProblem(tr("Файл справки не найден"),
+                        tr("Справка должна лежать рядом с программой, в файле %1, "
+                           "но такого файла нет. Переустановите игру, чтобы он "
+                           "вернулся на место.")
                             .arg(quoted(file)));
             break;
         case HelpFile::Status::Unreadable:
-            showProblem(QStringLiteral("Файл справки не читается"),
-                        QStringLiteral("Файл справки %1 есть, но прочитать его не удалось. "
-                                       "Проверьте, что это обычный файл и что у вас есть право "
-                                       "его читать.")
+            showProblem(tr("Файл справки не читается"),
+                        tr("Файл справки %1 есть, но прочитать его не удалось. "
+                           "Проверьте, что это обычный файл и что у вас есть право "
+                           "его читать.")
                             .arg(quoted(file)));
             break;
         case HelpFile::Status::NotHelp:
-            showProblem(QStringLiteral("Это не файл справки"),
-                        QStringLiteral("Файл %1 не похож на справку игры «Тарвель»: возможно, он "
-                                       "повреждён или заменён другим файлом. Переустановите "
-                                       "игру, чтобы вернуть справку.")
+            showProblem(tr("Это не файл справки"),
+                        tr("Файл %1 не похож на справку игры «Тарвель»: возможно, он "
+                           "повреждён или заменён другим файлом. Переустановите "
+                           "игру, чтобы вернуть справку.")
                             .arg(quoted(file)));
             break;
         case HelpFile::Status::Ok:
@@ -124,8 +125,8 @@ void HelpWindow::followLink(const QUrl& link) {
     if (const std::optional<QString> topic = file_.topicOf(anchor)) {
         showPage(*topic, anchor == *topic ? QString() : anchor);
     } else {
-        showProblem(QStringLiteral("Раздел справки не найден"),
-                    QStringLiteral("Ссылка ведёт на раздел %1, которого нет в файле справки %2.")
+        showProblem(tr("Раздел справки не найден"),
+                    tr("Ссылка ведёт на раздел %1, которого нет в файле справки %2.")
                         .arg(quoted(link.toString()), quoted(file_.path())));
     }
 }
@@ -133,9 +134,9 @@ void HelpWindow::followLink(const QUrl& link) {
 void HelpWindow::showPage(const QString& topic, const QString& anchor) {
     const std::optional<QString> page = file_.topicPage(topic);
     if (!page) {
-        showProblem(QStringLiteral("Раздел справки не найден"),
-                    QStringLiteral("В файле справки %1 нет раздела %2.")
-                        .arg(quoted(file_.path()), quoted(topic)));
+        showProblem(
+            tr("Раздел справки не найден"),
+            tr("В файле справки %1 нет раздела %2.").arg(quoted(file_.path()), quoted(topic)));
         return;
     }
     setPage(*page);
@@ -164,7 +165,7 @@ void HelpWindow::setPage(const QString& html) {
             break;
         }
     }
-    setWindowTitle(kTitle.arg(heading));
+    setWindowTitle(tr("Справка: %1").arg(heading));
 }
 
 // A modal dialog blocks every window that is not its own; the settings dialog's help has to be

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -35,20 +37,53 @@ namespace {
 
 // The card backs in the order of their numbers: the entry at position p is back p + 1.
 constexpr std::array<const char*, kBackCount> kCardBackNames = {
-    "Классик 1",         "Классик 2",     "Робот",        "Розы красные",      "Растение (черн.)",
-    "Растение (син.)",   "Четыре рыбины", "Три рыбины",   "Пирожное",          "Замок в ночи",
-    "Пальма и пляж",     "Мы :)",         "Жалкий котик", "Розовая медведица", "Зайчик висит",
-    "Два зайчика сидят", "Роза в тени",   "Роза розовая", "Пупс-очкарик",      "Слон",
-    "Остин Пауэрс",      "Тринити",       "GoRiLLaZ 1",   "GoRiLLaz 2",        "I want to believe",
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Классик 1"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Классик 2"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Робот"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Розы красные"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Растение (черн.)"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Растение (син.)"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Четыре рыбины"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Три рыбины"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Пирожное"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Замок в ночи"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Пальма и пляж"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Мы :)"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Жалкий котик"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Розовая медведица"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Зайчик висит"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Два зайчика сидят"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Роза в тени"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Роза розовая"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Пупс-очкарик"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Слон"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Остин Пауэрс"),
+    QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Тринити"),
+    "GoRiLLaZ 1",
+    "GoRiLLaz 2",
+    "I want to believe",
 };
+
+// The choices of the language box: the option's value and the language's own name.
+struct LanguageChoice {
+    const char* option;
+    const char* name;
+};
+constexpr std::array<LanguageChoice, 3> kLanguageChoices{{
+    {kLanguageAsDesktop, QT_TRANSLATE_NOOP("tarvel::SettingsDialog", "Как в системе")},
+    {kLanguageRussian, "Русский"},
+    {kLanguageEnglish, "English"},
+}};
 
 const QSize kClientSize(376, 264);
 constexpr int kListRowHeight = 13;
 
-const QString kExplanation = QStringLiteral(
-    "При сворачивании окна пасьянса или при переходе к окну другой программы, кнопка "
-    "\"Тарвеля\" на панели задач замаскируется под другое приложение. Полезно во время игры "
-    "на рабочем месте :)");
+QString explanationText() {
+    return SettingsDialog::tr(
+        "При сворачивании окна пасьянса или при переходе к окну другой программы, кнопка "
+        "\"Тарвеля\" на панели задач замаскируется под другое приложение. Полезно во время игры "
+        "на рабочем месте :)");
+}
 
 template <class Widget>
 Widget* place(Widget* widget, const char* name, QRect geometry) {
@@ -83,7 +118,7 @@ SettingsDialog::SettingsDialog(Preferences& preferences, CardImages& images, App
       repaintTable_(std::move(repaintTable)),
       helpRequest_([this] { showHelpTopic(identity_, kSettingsTopic); }) {
     setObjectName(QStringLiteral("settingsDialog"));
-    setWindowTitle(QStringLiteral("Настройки программы"));
+    setWindowTitle(tr("Настройки программы"));
     setFont(dialogFont());
     setFixedSize(kClientSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -120,27 +155,27 @@ SettingsDialog::~SettingsDialog() {
 void SettingsDialog::buildCardBacksTab() {
     auto* backsTab = new QWidget;
     backsTab->setObjectName(QStringLiteral("backsTab"));
-    tabs_->addTab(backsTab, QStringLiteral("Рубашки карт"));
-    auto* backsGroup = place(new QGroupBox(QStringLiteral("Выбор рубашки карт"), backsTab),
-                             "backsGroup", {0, 0, 353, 188});
+    tabs_->addTab(backsTab, tr("Рубашки карт"));
+    auto* backsGroup =
+        place(new QGroupBox(tr("Выбор рубашки карт"), backsTab), "backsGroup", {0, 0, 353, 188});
 
     auto* previewPanel = place(new QWidget(backsGroup), "previewPanel", {144, 40, 201, 137});
     setBackground(previewPanel, kTableGreen);
     backPreview_ = place(new CardPictureBox(images_, previewPanel), "backPreview",
                          {66, 23, CardImages::kWidth, CardImages::kHeight});
-    backPreview_->setAccessibleName(QStringLiteral("Предварительный просмотр рубашки"));
+    backPreview_->setAccessibleName(tr("Предварительный просмотр рубашки"));
 
     backList_ = place(new PickList(backsGroup), "backList", {8, 16, 129, 161});
-    backList_->setAccessibleName(QStringLiteral("Рубашка карт"));
+    backList_->setAccessibleName(tr("Рубашка карт"));
     for (const char* name : kCardBackNames) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(name), backList_);
+        auto* item = new QListWidgetItem(tr(name), backList_);
         item->setSizeHint(QSize(0, kListRowHeight));
     }
     connect(backList_, &PickList::picked, this, &SettingsDialog::backPicked);
     connect(backList_, &QListWidget::itemDoubleClicked, this, &SettingsDialog::backDoubleClicked);
 
-    auto* previewTitle = place(new QLabel(QStringLiteral("Предв. просмотр"), backsGroup),
-                               "previewTitle", {144, 16, 201, 17});
+    auto* previewTitle =
+        place(new QLabel(tr("Предв. просмотр"), backsGroup), "previewTitle", {144, 16, 201, 17});
     previewTitle->setAlignment(Qt::AlignCenter);
     previewTitle->setFont(dialogFont(true, 13));
     setBackground(previewTitle, kNavy);
@@ -150,40 +185,38 @@ void SettingsDialog::buildCardBacksTab() {
 void SettingsDialog::buildDisguiseTab() {
     auto* disguiseTab = new QWidget;
     disguiseTab->setObjectName(QStringLiteral("disguiseTab"));
-    tabs_->addTab(disguiseTab, QStringLiteral("Защита от начальства :-)"));
-    auto* disguiseGroup = place(new QGroupBox(QStringLiteral("Параметры защиты"), disguiseTab),
-                                "disguiseGroup", {0, 0, 353, 185});
+    tabs_->addTab(disguiseTab, tr("Защита от начальства :-)"));
+    auto* disguiseGroup = place(new QGroupBox(tr("Параметры защиты"), disguiseTab), "disguiseGroup",
+                                {0, 0, 353, 185});
 
     // The red "Х" (a Cyrillic Ha) lies under the icon and shows wherever the icon does not.
-    auto* noIconMark =
-        place(new QLabel(QStringLiteral("Х"), disguiseGroup), "noIconMark", {238, 120, 13, 20});
+    auto* noIconMark = place(new QLabel(tr("Х"), disguiseGroup), "noIconMark", {238, 120, 13, 20});
     noIconMark->setFont(dialogFont(true, 16));
     setTextColour(noIconMark, kRed);
-    noIconMark->setAccessibleName(QStringLiteral("Нет иконки"));
+    noIconMark->setAccessibleName(tr("Нет иконки"));
     iconPreview_ = place(new IconBox(disguiseGroup), "iconPreview", {229, 113, 32, 32});
-    iconPreview_->setAccessibleName(QStringLiteral("Иконка"));
+    iconPreview_->setAccessibleName(tr("Иконка"));
 
     auto* explanation =
-        place(new QLabel(kExplanation, disguiseGroup), "explanation", {6, 16, 341, 52});
+        place(new QLabel(explanationText(), disguiseGroup), "explanation", {6, 16, 341, 52});
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(new QLabel(QStringLiteral("Маскироваться под:"), disguiseGroup), "programLabel",
-          {8, 95, 104, 13});
-    place(new QLabel(QStringLiteral("Иконка:"), disguiseGroup), "iconLabel", {225, 96, 41, 13});
+    place(new QLabel(tr("Маскироваться под:"), disguiseGroup), "programLabel", {8, 95, 104, 13});
+    place(new QLabel(tr("Иконка:"), disguiseGroup), "iconLabel", {225, 96, 41, 13});
     place(new BevelLine(disguiseGroup), "separator", {8, 90, 337, 3});
-    place(new QLabel(QStringLiteral("Текст на кнопке в панели задач:"), disguiseGroup),
-          "captionLabel", {8, 139, 167, 13});
+    place(new QLabel(tr("Текст на кнопке в панели задач:"), disguiseGroup), "captionLabel",
+          {8, 139, 167, 13});
 
-    disguiseCheck_ = place(new QCheckBox(QStringLiteral("включить защиту"), disguiseGroup),
-                           "disguiseCheck", {8, 69, 121, 17});
+    disguiseCheck_ = place(new QCheckBox(tr("включить защиту"), disguiseGroup), "disguiseCheck",
+                           {8, 69, 121, 17});
     programBox_ = place(new PickBox(disguiseGroup), "programBox", {8, 111, 185, 21});
-    programBox_->setAccessibleName(QStringLiteral("Маскироваться под"));
-    for (const DisguiseProgram& program : kDisguisePrograms) {
-        programBox_->addItem(QString::fromUtf8(program.listText));
+    programBox_->setAccessibleName(tr("Маскироваться под"));
+    for (std::int32_t row = 0; isDisguiseRow(row); ++row) {
+        programBox_->addItem(programListText(row));
     }
     programBox_->setEnabled(false);
     captionEdit_ = place(new QLineEdit(disguiseGroup), "captionEdit", {8, 156, 337, 21});
-    captionEdit_->setAccessibleName(QStringLiteral("Текст на кнопке в панели задач"));
+    captionEdit_->setAccessibleName(tr("Текст на кнопке в панели задач"));
     captionEdit_->setEnabled(false);
 
     connect(disguiseCheck_, &QCheckBox::toggled, this, &SettingsDialog::disguiseToggled);
@@ -196,30 +229,36 @@ void SettingsDialog::buildDisguiseTab() {
 void SettingsDialog::buildGameTab() {
     auto* gameTab = new QWidget;
     gameTab->setObjectName(QStringLiteral("gameTab"));
-    tabs_->addTab(gameTab, QStringLiteral("Игра"));
-    auto* gameGroup = place(new QGroupBox(QStringLiteral("Параметры игры"), gameTab), "gameGroup",
-                            {0, 0, 353, 188});
-    scalingCheck_ = place(new QCheckBox(QStringLiteral("&Стол растёт вместе с окном"), gameGroup),
-                          "scalingCheck", {8, 24, 337, 17});
+    tabs_->addTab(gameTab, tr("Игра"));
+    auto* gameGroup =
+        place(new QGroupBox(tr("Параметры игры"), gameTab), "gameGroup", {0, 0, 353, 188});
+    scalingCheck_ = place(new QCheckBox(tr("&Стол растёт вместе с окном"), gameGroup),
+                          "scalingCheck", {8, 20, 337, 17});
     unlimitedUndoCheck_ =
-        place(new QCheckBox(QStringLiteral("Отмена ходов &без ограничения, и возврат"), gameGroup),
-              "unlimitedUndoCheck", {8, 48, 337, 17});
-    resumeCheck_ =
-        place(new QCheckBox(QStringLiteral("&Запоминать партию до следующего запуска"), gameGroup),
-              "resumeCheck", {8, 72, 337, 17});
-    showVerdictCheck_ =
-        place(new QCheckBox(QStringLiteral("По&казывать, можно ли ещё выиграть"), gameGroup),
-              "showVerdictCheck", {8, 96, 337, 17});
-    winnableOnlyCheck_ =
-        place(new QCheckBox(QStringLiteral("&Только выигрышные раздачи"), gameGroup),
-              "winnableOnlyCheck", {8, 120, 337, 17});
-    auto* note = place(new QLabel(QStringLiteral("Без этих флажков игра идёт как всегда: стол "
-                                                 "на своём месте, отменить можно один ход, "
-                                                 "партия не запоминается, а раздачи любые."),
+        place(new QCheckBox(tr("Отмена ходов &без ограничения, и возврат"), gameGroup),
+              "unlimitedUndoCheck", {8, 40, 337, 17});
+    resumeCheck_ = place(new QCheckBox(tr("&Запоминать партию до следующего запуска"), gameGroup),
+                         "resumeCheck", {8, 60, 337, 17});
+    showVerdictCheck_ = place(new QCheckBox(tr("По&казывать, можно ли ещё выиграть"), gameGroup),
+                              "showVerdictCheck", {8, 80, 337, 17});
+    winnableOnlyCheck_ = place(new QCheckBox(tr("&Только выигрышные раздачи"), gameGroup),
+                               "winnableOnlyCheck", {8, 100, 337, 17});
+    auto* note = place(new QLabel(tr("Без этих флажков игра идёт как всегда: стол "
+                                     "на своём месте, отменить можно один ход, "
+                                     "партия не запоминается, а раздачи любые."),
                                   gameGroup),
-                       "gameNote", {8, 144, 337, 39});
+                       "gameNote", {8, 120, 337, 39});
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* languageLabel =
+        place(new QLabel(tr("&Язык:"), gameGroup), "languageLabel", {8, 164, 54, 13});
+    languageBox_ = place(new QComboBox(gameGroup), "languageBox", {64, 160, 113, 21});
+    for (const LanguageChoice& choice : kLanguageChoices) {
+        languageBox_->addItem(tr(choice.name), QString::fromLatin1(choice.option));
+    }
+    languageLabel->setBuddy(languageBox_);
+    place(new QLabel(tr("со следующего запуска"), gameGroup), "languageNote", {184, 164, 161, 13});
 }
 
 void SettingsDialog::showOptions(const GameOptions& options) {
@@ -228,18 +267,18 @@ void SettingsDialog::showOptions(const GameOptions& options) {
     resumeCheck_->setChecked(options.resumeGame);
     showVerdictCheck_->setChecked(options.showVerdict);
     winnableOnlyCheck_->setChecked(options.winnableOnly);
+    languageBox_->setCurrentIndex(
+        std::max(0, languageBox_->findData(QString::fromStdString(options.language))));
 }
 
 void SettingsDialog::buildButtons() {
     okButton_ = place(new QPushButton(buttonGlyph(ButtonGlyph::Ok), QStringLiteral("&OK"), this),
                       "okButton", {8, 232, 81, 25});
     okButton_->setDefault(true);
-    cancelButton_ =
-        place(new QPushButton(buttonGlyph(ButtonGlyph::Cancel), QStringLiteral("От&мена"), this),
-              "cancelButton", {192, 232, 83, 25});
-    helpButton_ =
-        place(new QPushButton(buttonGlyph(ButtonGlyph::Help), QStringLiteral("&Помощь"), this),
-              "helpButton", {286, 232, 83, 25});
+    cancelButton_ = place(new QPushButton(buttonGlyph(ButtonGlyph::Cancel), tr("От&мена"), this),
+                          "cancelButton", {192, 232, 83, 25});
+    helpButton_ = place(new QPushButton(buttonGlyph(ButtonGlyph::Help), tr("&Помощь"), this),
+                        "helpButton", {286, 232, 83, 25});
     for (QPushButton* button : {okButton_, cancelButton_, helpButton_}) {
         button->setIconSize(kButtonGlyphSize);
     }
@@ -320,8 +359,7 @@ void SettingsDialog::pressOk() {
 
 void SettingsDialog::showProgram(std::int32_t index) {
     if (isDisguiseRow(index)) {
-        captionEdit_->setText(
-            QString::fromUtf8(kDisguisePrograms[static_cast<std::size_t>(index)].defaultCaption));
+        captionEdit_->setText(offeredCaption(index));
     }
     iconPreview_->setIcon(disguise_.showIcon(index));
 }
@@ -348,12 +386,12 @@ void SettingsDialog::opening() {
         disguise_.showTitle(captionEdit_->text());
     } else {
         programBox_->select(kOfferedProgram);
-        captionEdit_->setText(QString::fromUtf8(kOfferedCaption));
+        captionEdit_->setText(offeredCaption(kOfferedProgram));
     }
 }
 
 void SettingsDialog::closing() {
-    disguise_.showTitle(kApplicationTitle);
+    disguise_.showTitle(applicationTitle());
     showProgram(kOwnIdentity);
 }
 
@@ -379,7 +417,7 @@ void SettingsDialog::disguiseToggled() {
         showProgram(programBox_->selectedRow());
         disguise_.showTitle(captionEdit_->text());
     } else {
-        disguise_.showTitle(kApplicationTitle);
+        disguise_.showTitle(applicationTitle());
         showProgram(kOwnIdentity);
     }
 }
@@ -407,13 +445,14 @@ void SettingsDialog::saveChoices() {
         program = programBox_->selectedRow();
     } else {
         programBox_->select(kOfferedProgram);
-        captionEdit_->setText(QString::fromUtf8(kOfferedCaption));
+        captionEdit_->setText(offeredCaption(kOfferedProgram));
     }
     try {
         saveSettings(preferences_, skin, enabled, program, captionEdit_->text().toStdString(),
                      {scalingCheck_->isChecked(), unlimitedUndoCheck_->isChecked(),
                       resumeCheck_->isChecked(), showVerdictCheck_->isChecked(),
-                      winnableOnlyCheck_->isChecked()});
+                      winnableOnlyCheck_->isChecked(),
+                      languageBox_->currentData().toString().toStdString()});
     } catch (const RegistryError& error) {
         showErrorBox(identity_, QString::fromUtf8(error.what()));
         return;

@@ -11,6 +11,7 @@
 #include "settings/Preferences.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -114,6 +115,7 @@ private:
     QCheckBox* resumeCheck_ = nullptr;
     QCheckBox* showVerdictCheck_ = nullptr;
     QCheckBox* winnableOnlyCheck_ = nullptr;
+    QComboBox* languageBox_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* helpButton_ = nullptr;

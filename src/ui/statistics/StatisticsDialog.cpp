@@ -16,13 +16,13 @@ namespace tarvel {
 namespace {
 
 constexpr std::array<const char*, 7> kRowTitles{
-    "Сыграно партий:",
-    "Выиграно:",
-    "Проиграно:",
-    "Доля выигрышей:",
-    "Побед подряд сейчас:",
-    "Самая длинная серия:",
-    "Самая быстрая победа:",
+    QT_TRANSLATE_NOOP("tarvel::StatisticsDialog", "Сыграно партий:"),
+    QT_TRANSLATE_NOOP("tarvel::StatisticsDialog", "Выиграно:"),
+    QT_TRANSLATE_NOOP("tarvel::StatisticsDialog", "Проиграно:"),
+    QT_TRANSLATE_NOOP("tarvel::StatisticsDialog", "Доля выигрышей:"),
+    QT_TRANSLATE_NOOP("tarvel::StatisticsDialog", "Побед подряд сейчас:"),
+    QT_TRANSLATE_NOOP("tarvel::StatisticsDialog", "Самая длинная серия:"),
+    QT_TRANSLATE_NOOP("tarvel::StatisticsDialog", "Самая быстрая победа:"),
 };
 constexpr const char* kNone = "—";
 
@@ -49,7 +49,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
                                    std::function<bool(QWidget*)> confirm, QWidget* parent)
     : QDialog(parent), file_(file), tell_(std::move(tell)), confirm_(std::move(confirm)) {
     setObjectName(QStringLiteral("statisticsDialog"));
-    setWindowTitle(QStringLiteral("Статистика"));
+    setWindowTitle(tr("Статистика"));
     // A box of figures: a title and a close button, as the settings dialog has.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -57,9 +57,8 @@ StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
-    const QString columns[kColumns] = {QStringLiteral("Случайные раздачи"),
-                                       QStringLiteral("Выбранные по номеру"),
-                                       QStringLiteral("С помощью")};
+    const QString columns[kColumns] = {tr("Случайные раздачи"), tr("Выбранные по номеру"),
+                                       tr("С помощью")};
     for (int column = 0; column < kColumns; ++column) {
         auto* heading = new QLabel(columns[column]);
         heading->setFont(dialogFont(true));
@@ -67,7 +66,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
         grid->addWidget(heading, 0, column + 1);
     }
     for (int row = 0; row < kRows; ++row) {
-        auto* title = new QLabel(QString::fromUtf8(kRowTitles[static_cast<std::size_t>(row)]));
+        auto* title = new QLabel(tr(kRowTitles[static_cast<std::size_t>(row)]));
         grid->addWidget(title, row + 1, 0);
         for (int column = 0; column < kColumns; ++column) {
             auto* figure = new QLabel;
@@ -80,9 +79,8 @@ StatisticsDialog::StatisticsDialog(const StatisticsFile& file,
     }
 
     auto* buttons = new QDialogButtonBox;
-    resetButton_ =
-        buttons->addButton(QStringLiteral("&Сбросить..."), QDialogButtonBox::DestructiveRole);
-    closeButton_ = buttons->addButton(QStringLiteral("&Закрыть"), QDialogButtonBox::RejectRole);
+    resetButton_ = buttons->addButton(tr("&Сбросить..."), QDialogButtonBox::DestructiveRole);
+    closeButton_ = buttons->addButton(tr("&Закрыть"), QDialogButtonBox::RejectRole);
     closeButton_->setDefault(true);
     connect(resetButton_, &QPushButton::clicked, this, &StatisticsDialog::reset);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -105,12 +103,12 @@ QString StatisticsDialog::timeText(std::int64_t seconds) {
     const std::int64_t minutes = seconds % 3600 / 60;
     const std::int64_t rest = seconds % 60;
     if (hours > 0) {
-        return QStringLiteral("%1 ч %2 мин").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+        return tr("%1 ч %2 мин").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
     }
     if (minutes > 0) {
-        return QStringLiteral("%1 мин %2 с").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+        return tr("%1 мин %2 с").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
     }
-    return QStringLiteral("%1 с").arg(rest);
+    return tr("%1 с").arg(rest);
 }
 
 void StatisticsDialog::display(const StatisticsReport& report) {
@@ -136,11 +134,12 @@ void StatisticsDialog::reset() {
 }
 
 bool confirmReset(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Статистика"),
-                    QStringLiteral("Сбросить всю статистику? Вернуть её будет нельзя."),
+    QMessageBox box(QMessageBox::Question, StatisticsDialog::tr("Статистика"),
+                    StatisticsDialog::tr("Сбросить всю статистику? Вернуть её будет нельзя."),
                     QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("Сбросить"), QMessageBox::DestructiveRole);
-    QPushButton* no = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QPushButton* yes =
+        box.addButton(StatisticsDialog::tr("Сбросить"), QMessageBox::DestructiveRole);
+    QPushButton* no = box.addButton(StatisticsDialog::tr("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.exec();
     return box.clickedButton() == yes;

@@ -42,7 +42,6 @@ namespace tarvel {
 
 namespace {
 
-const QString kWindowCaption = QStringLiteral("Пасьянс \"Тарвель\" (версия " TARVEL_VERSION ") ");
 const QSize kOuterSize(800, 600);
 constexpr int kFlashIntervalMs = 100;
 constexpr int kIdentityWithoutActivationMs = 500;
@@ -55,7 +54,13 @@ constexpr int kSolutionPauseMs = 600;
 // How long New game waits for the background to prove a deal winnable before it deals the
 // next one undecided.
 constexpr std::chrono::seconds kWinnableWait(30);
-const QString kReturnOffer = QStringLiteral("Вернуться к позиции, из которой можно выиграть");
+QString windowCaption() {
+    return MainWindow::tr("Пасьянс \"Тарвель\" (версия %1) ").arg(QStringLiteral(TARVEL_VERSION));
+}
+
+QString returnOfferText() {
+    return MainWindow::tr("Вернуться к позиции, из которой можно выиграть");
+}
 
 QPoint toQPoint(Point point) {
     return QPoint(point.x, point.y);
@@ -198,7 +203,7 @@ MainWindow::MainWindow(MessageSink& messages, AppIdentity& identity, DealNumber 
                }),
       observers_{&narrator_, &recorder_, &advisor_},
       keyboard_(controller_, *this, *this),
-      desktop_(identity, *this, kWindowCaption),
+      desktop_(identity, *this, windowCaption()),
       disguise_(identity, preferences_) {
     // The deal's pictures and the game's icon render on worker threads, and the window manager
     // works out the window's frame, while the widgets are built.
@@ -306,7 +311,7 @@ void MainWindow::buildTable() {
     // The table takes the keyboard at start: the arrows, Space, Enter and Esc play on it.
     canvas_->setFocusPolicy(Qt::StrongFocus);
     canvas_->setFocus();
-    canvas_->setAccessibleName(QStringLiteral("Стол"));
+    canvas_->setAccessibleName(tr("Стол"));
     canvas_->setPlaces(this);
     announcer_ = std::make_unique<PlaceAnnouncer>(*canvas_);
     controller_.setObserver(&observers_);
@@ -329,7 +334,7 @@ void MainWindow::buildTable() {
         }
     });
 
-    storeCaption_ = new QLabel(QStringLiteral("СКЛАД"), canvas_);
+    storeCaption_ = new QLabel(tr("СКЛАД"), canvas_);
     storeCaption_->setObjectName(QStringLiteral("storeCaption"));
     storeCaption_->setAlignment(Qt::AlignCenter);
     storeCaption_->setFont(serifFont(19));
@@ -340,7 +345,7 @@ void MainWindow::buildTable() {
 }
 
 void MainWindow::buildCounters() {
-    countersBox_ = new QGroupBox(QStringLiteral("Количество карт в \"кресте\""), canvas_);
+    countersBox_ = new QGroupBox(tr("Количество карт в \"кресте\""), canvas_);
     countersBox_->setObjectName(QStringLiteral("countersBox"));
     countersBox_->setFont(dialogFont());
     canvas_->placeOnTable(countersBox_, QRect(584, 120, 185, 177));
@@ -369,40 +374,37 @@ void MainWindow::buildCounters() {
 }
 
 void MainWindow::buildMenu() {
-    QMenu* gameMenu = addMenu(menuBar(), QStringLiteral("&Игра"));
+    QMenu* gameMenu = addMenu(menuBar(), tr("&Игра"));
     newGameAction_ =
-        gameMenu->addAction(QStringLiteral("&Новая игра"), this, [this] { controller_.newGame(); });
+        gameMenu->addAction(tr("&Новая игра"), this, [this] { controller_.newGame(); });
     newGameAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    restartAction_ = gameMenu->addAction(QStringLiteral("Начать эту партию &заново"), this,
-                                         &MainWindow::restart);
+    restartAction_ =
+        gameMenu->addAction(tr("Начать эту партию &заново"), this, &MainWindow::restart);
     chooseDealAction_ =
-        gameMenu->addAction(QStringLiteral("Выбрать &партию..."), this, &MainWindow::chooseDeal);
+        gameMenu->addAction(tr("Выбрать &партию..."), this, &MainWindow::chooseDeal);
     gameMenu->addSeparator();
-    hintAction_ = gameMenu->addAction(QStringLiteral("П&одсказка"), this, &MainWindow::hint);
+    hintAction_ = gameMenu->addAction(tr("П&одсказка"), this, &MainWindow::hint);
     hintAction_->setShortcut(QKeySequence(Qt::Key_H));
     solutionAction_ =
-        gameMenu->addAction(QStringLiteral("Показать &решение"), this, &MainWindow::toggleSolution);
-    whereLostAction_ = gameMenu->addAction(QStringLiteral("&Где проиграна партия..."), this,
+        gameMenu->addAction(tr("Показать &решение"), this, &MainWindow::toggleSolution);
+    whereLostAction_ = gameMenu->addAction(tr("&Где проиграна партия..."), this,
                                            [this] { advisor_.askWhereLost(); });
     gameMenu->addSeparator();
     statisticsAction_ =
-        gameMenu->addAction(QStringLiteral("С&татистика..."), this, &MainWindow::showStatistics);
+        gameMenu->addAction(tr("С&татистика..."), this, &MainWindow::showStatistics);
     gameMenu->addSeparator();
-    exitAction_ = gameMenu->addAction(QStringLiteral("В&ыход"), qApp, &QCoreApplication::quit);
+    exitAction_ = gameMenu->addAction(tr("В&ыход"), qApp, &QCoreApplication::quit);
     exitAction_->setShortcut(QKeySequence(Qt::Key_F10));
 
-    undoAction_ =
-        menuBar()->addAction(QStringLiteral("От&менить ход"), this, [this] { controller_.undo(); });
+    undoAction_ = menuBar()->addAction(tr("От&менить ход"), this, [this] { controller_.undo(); });
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction_->setEnabled(false);
-    redoAction_ =
-        menuBar()->addAction(QStringLiteral("&Вернуть ход"), this, [this] { controller_.redo(); });
+    redoAction_ = menuBar()->addAction(tr("&Вернуть ход"), this, [this] { controller_.redo(); });
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redoAction_->setEnabled(false);
     redoAction_->setVisible(false);
-    settingsAction_ =
-        menuBar()->addAction(QStringLiteral("&Настройки"), this, &MainWindow::openSettings);
+    settingsAction_ = menuBar()->addAction(tr("&Настройки"), this, &MainWindow::openSettings);
     settingsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     verdictLabel_ = new QLabel(menuBar());
@@ -411,13 +413,11 @@ void MainWindow::buildMenu() {
     verdictLabel_->hide();
     menuBar()->setCornerWidget(verdictLabel_, Qt::TopRightCorner);
 
-    QMenu* helpMenu = addMenu(menuBar(), QStringLiteral("&Справка"));
-    rulesAction_ =
-        helpMenu->addAction(QStringLiteral("Пр&авила игры..."), this, &MainWindow::showRules);
+    QMenu* helpMenu = addMenu(menuBar(), tr("&Справка"));
+    rulesAction_ = helpMenu->addAction(tr("Пр&авила игры..."), this, &MainWindow::showRules);
     rulesAction_->setShortcut(QKeySequence(Qt::Key_F1));
     helpMenu->addSeparator();
-    aboutAction_ =
-        helpMenu->addAction(QStringLiteral("&О программе..."), this, &MainWindow::showAbout);
+    aboutAction_ = helpMenu->addAction(tr("&О программе..."), this, &MainWindow::showAbout);
     aboutAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
@@ -732,7 +732,7 @@ void MainWindow::drawHintFrames(const QColor& colour) {
 
 // The menu bar places its corner anew only when the corner is shown or hidden.
 void MainWindow::showCorner() {
-    const QString text = guessShown_ ? QStringLiteral("подсказка наугад") : verdictText_;
+    const QString text = guessShown_ ? tr("подсказка наугад") : verdictText_;
     if (text != verdictLabel_->text()) {
         verdictLabel_->setText(text);
         verdictLabel_->hide();
@@ -753,11 +753,11 @@ void MainWindow::showVerdict(std::optional<Verdict> verdict,
 
 void MainWindow::showWhereLost(const WhereLost& answer,
                                const std::optional<PlayedStep>& losingStep) {
-    const QString text = QStringLiteral("Эту партию уже не выиграть. ") +
+    const QString text = tr("Эту партию уже не выиграть. ") +
                          QString::fromStdString(whereLostText(answer, losingStep));
     if (answer.answer != WhereLost::Answer::Step) {
         messages_.showMessage(text.toStdString());
-    } else if (offerInMessage(identity_, this, text, kReturnOffer)) {
+    } else if (offerInMessage(identity_, this, text, returnOfferText())) {
         recorder_.helped();
         advisor_.returnToWinnable();
     }
@@ -825,9 +825,9 @@ bool MainWindow::takeUpKeptGame() {
             advisor_.positionReplaced();
             return true;
         }
-        loaded.problem = QStringLiteral(
-            "Сохранённая партия не совпадает со своей раздачей: "
-            "разложена новая.");
+        loaded.problem =
+            tr("Сохранённая партия не совпадает со своей раздачей: "
+               "разложена новая.");
     }
     messages_.showMessage(loaded.problem.toStdString());
     return false;

@@ -7,7 +7,8 @@
 //                                           OPTIONS the options turned on, by their stored
 //                                           names, comma-separated: tableScaling,undoSteps,
 //                                           resumeGame,showVerdict,winnableOnly (undoSteps
-//                                           on: no limit)
+//                                           on: no limit), and language=CODE for a language
+//                                           chosen
 //   settings-probe place WIDTH HEIGHT 0|1   the window's placement stored as the game ends
 //   settings-probe placement                a start, then only the placement it read, as
 //                                           "window WIDTH HEIGHT 0|1"
@@ -22,7 +23,8 @@
 //                                           under which no lasting key can be made
 // Output: "message <text>" per message shown, "error <text>" for a RegistryError, then the
 // fields "skin", "security", "application", "caption", then each option that is on as it is
-// stored: "tableScaling 1", "undoSteps 0", "resumeGame 1", "showVerdict 1", "winnableOnly 1".
+// stored: "tableScaling 1", "undoSteps 0", "resumeGame 1", "showVerdict 1", "winnableOnly 1",
+// and the language when one is chosen: "language en".
 // Texts are escaped so that each stays one line: "\n", "\r", "\t", "\\" and "\xHH" for other
 // control characters.
 #ifndef WIN32_LEAN_AND_MEAN
@@ -112,6 +114,9 @@ void printState(const Preferences& state) {
     if (state.options.winnableOnly) {
         std::cout << "winnableOnly 1\n";
     }
+    if (!state.options.language.empty()) {
+        std::cout << "language " << escaped(state.options.language) << '\n';
+    }
 }
 
 tarvel::GameOptions optionsNamed(const std::string& names) {
@@ -121,6 +126,11 @@ tarvel::GameOptions optionsNamed(const std::string& names) {
     options.resumeGame = names.find("resumeGame") != std::string::npos;
     options.showVerdict = names.find("showVerdict") != std::string::npos;
     options.winnableOnly = names.find("winnableOnly") != std::string::npos;
+    const std::string language = "language=";
+    if (const std::size_t at = names.find(language); at != std::string::npos) {
+        const std::size_t from = at + language.size();
+        options.language = names.substr(from, names.find(',', from) - from);
+    }
     return options;
 }
 

@@ -317,6 +317,43 @@ case_DamagedOptions() {
         'caption Отчёт за квартал' 'undoSteps 0' 'showVerdict 1'
 }
 
+# The language: a REG_SZ beside the four values once chosen, written again once it is there,
+# the desktop's as the empty text.
+case_SaveLanguageAsText() {
+    clean
+    probe load >/dev/null
+    expect_save 5 off -1 "$offered" 'skin 5' 'security 0' 'application -1' "caption $offered"
+    expect_values "$current" 'skin REG_DWORD 0x5' 'application REG_DWORD 0xffffffff' \
+        'security REG_DWORD 0x0' 'caption REG_SZ'
+    expect "what the OK holds with English chosen" \
+        "$(lines 'skin 5' 'security 0' 'application -1' "caption $offered" 'language en')" \
+        "$(printf '%s' "$offered" | probe save 5 off -1 language=en)"
+    expect_values "$current" 'skin REG_DWORD 0x5' 'application REG_DWORD 0xffffffff' \
+        'security REG_DWORD 0x0' 'caption REG_SZ' 'language REG_SZ'
+    expect "the language's bytes" "1 $(utf16 en)0000" "$(stored language)"
+    expect_load 'skin 5' 'security 0' 'application -1' "caption $offered" 'language en'
+    expect_save 5 off -1 "$offered" 'skin 5' 'security 0' 'application -1' "caption $offered"
+    expect "the desktop's language, still there" "1 0000" "$(stored language)"
+}
+
+# A damaged language says so and leaves the desktop's; the options beside it load.
+case_DamagedLanguage() {
+    local value
+    for value in 'REG_SZ ru' 'REG_SZ de' 'REG_SZ EN' 'REG_DWORD 1' 'REG_BINARY 656e'; do
+        clean
+        put_current
+        put "$current" showVerdict REG_DWORD 1
+        put "$current" language $value
+        if [[ "$value" == 'REG_SZ ru' ]]; then
+            expect_load 'skin 3' 'security 0' 'application 4' 'caption Отчёт за квартал' \
+                'showVerdict 1' 'language ru'
+        else
+            expect_load "message Invalid data type for 'language'" 'skin 3' 'security 0' \
+                'application 4' 'caption Отчёт за квартал' 'showVerdict 1'
+        fi
+    done
+}
+
 # A save without a start before it makes the key.
 case_SaveMakesTheKey() {
     clean

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the game speaks.
+#include "app/LanguageChoice.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "settings/SettingsStore.h"
+
+namespace tarvel {
+namespace {
+
+// "en", "en-GB" and "en_US" are English; "eo" and "english" are not.
+bool isOf(std::string_view uiLanguage, std::string_view code) {
+    return uiLanguage.substr(0, code.size()) == code &&
+           (uiLanguage.size() == code.size() || uiLanguage[code.size()] == '-' ||
+            uiLanguage[code.size()] == '_');
+}
+
+}  // namespace
+
+Language chooseLanguage(std::string_view option, const std::vector<std::string>& uiLanguages) {
+    if (option == kLanguageEnglish) {
+        return Language::English;
+    }
+    if (option == kLanguageRussian) {
+        return Language::Russian;
+    }
+    for (const std::string& uiLanguage : uiLanguages) {
+        if (isOf(uiLanguage, kLanguageEnglish)) {
+            return Language::English;
+        }
+        if (isOf(uiLanguage, kLanguageRussian)) {
+            return Language::Russian;
+        }
+    }
+    return Language::Russian;
+}
+
+Language languageOfThisStart() {
+    std::vector<std::string> uiLanguages;
+    // The C and POSIX locales name no language, whatever language Qt gives them.
+    if (QLocale::system().language() != QLocale::C) {
+        for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
+            uiLanguages.push_back(uiLanguage.toStdString());
+        }
+    }
+    return chooseLanguage(storedLanguage(), uiLanguages);
+}
+
+void applyLanguage(Language language, QTranslator& translator) {
+    if (language == Language::English && translator.load(QStringLiteral(":/i18n/tarvel_en.qm"))) {
+        QCoreApplication::installTranslator(&translator);
+    }
+}
+
+}  // namespace tarvel
