@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "control/Words.h"
 #include "settings/SettingsStore.h"
 
 namespace tarvel {
@@ -49,6 +50,7 @@ Language languageOfThisStart() {
 }
 
 void applyLanguage(Language language, QTranslator& translator) {
+    useLanguage(language);
     if (language == Language::English && translator.load(QStringLiteral(":/i18n/tarvel_en.qm"))) {
         QCoreApplication::installTranslator(&translator);
     }

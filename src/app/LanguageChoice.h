@@ -22,9 +22,10 @@ Language chooseLanguage(std::string_view option, const std::vector<std::string>&
 // application object.
 Language languageOfThisStart();
 
-// Puts the language into effect for the application object that exists: English installs the
-// game's English translation through `translator`, which must outlive the object; Russian, the
-// texts' own language, needs nothing.
+// Puts the language into effect for the application object that exists: the screen reader's
+// words and the help in that language; English installs the game's English translation
+// through `translator`, which must outlive the object, and Russian, the texts' own language,
+// needs no translation.
 void applyLanguage(Language language, QTranslator& translator);
 
 }  // namespace tarvel

@@ -89,4 +89,8 @@ const Words& words() {
     return *inUse;
 }
 
+Language languageInUse() {
+    return inUse == &englishWords() ? Language::English : Language::Russian;
+}
+
 }  // namespace tarvel

@@ -93,6 +93,8 @@ const Words& englishWords();
 // The language the control layer speaks from now on; Russian until this is called. The game
 // chooses it once, at start, before any word is said.
 void useLanguage(Language language);
+// The language useLanguage last set: Russian until it is called.
+Language languageInUse();
 const Words& words();
 
 }  // namespace tarvel

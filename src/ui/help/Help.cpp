@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "control/Words.h"
 #include "ui/desktop/AppIdentity.h"
 #include "ui/help/HelpWindow.h"
 
@@ -26,7 +27,7 @@ QString helpFilePath(Language language) {
 }
 
 void showHelpTopic(AppIdentity& identity, const QString& topic) {
-    identity.setHelpFile(helpFilePath(Language::Russian));
+    identity.setHelpFile(helpFilePath(languageInUse()));
     HelpWindow::instance().showTopic(identity.helpFile(), topic);
 }
 
