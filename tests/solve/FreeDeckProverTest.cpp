@@ -349,13 +349,16 @@ TEST(FreeDeckProver, AgreesWithAPlainSearchOnPositionsLaidByHand) {
 // Positions of up to a dozen cards: each suit has come some way along its foundation (or has
 // none yet) and its next few cards lie at random on the arms, in the store, in the deck or on
 // the Row; the suit's later cards are left out of the game, so that "won" means these cards
-// are all home.
+// are all home. Every other one is in the last pass, where the Row keeps its piles.
 GameState randomPosition(std::mt19937& random) {
     GameState state = test::emptyTable();
     constexpr PileRef kPlaces[] = {{Inner, 0}, {Inner, 0}, {Inner, 0}, {Inner, 1}, {Inner, 1},
                                    {Inner, 2}, {Inner, 3}, {Outer, 0}, {Outer, 1}, {Outer, 3},
                                    {Store, 0}, {Row, 0},   {Row, 2},   kNoPile};
     test::laySmallGame(state, random, 16, 8, kPlaces);
+    if (random() % 2 == 0) {
+        state.passesLeft = state.passesAtDeckAction = 1;
+    }
     return state;
 }
 
