@@ -14,7 +14,7 @@
 namespace tarvel {
 
 // Positions the solver remembers while the assist layer searches, and as many relaxed ones for
-// its proofs: 2 × 8 MiB, room for a budget of twice the hint's without forgetting much. Larger
+// its proofs: 2 × 8 MiB, room for a few times the hint's budget without forgetting much. Larger
 // tables decide no more positions of real play and make a hint slower, each page a first fault
 // and each look-up a miss of the cache (bench/README.md).
 inline constexpr std::size_t kAssistRemembered = std::size_t{1} << 18;
