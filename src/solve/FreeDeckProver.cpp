@@ -211,7 +211,7 @@ public:
                     pile(change.place).push(change.face);
                     ++held(change.face);
                     break;
-                case Change::Kind::Opened:
+                case Change::Kind::TookOpen:
                     ++position_.open[change.face];
                     break;
                 case Change::Kind::Built:
@@ -256,7 +256,7 @@ public:
 
 private:
     struct Change {
-        enum class Kind : std::uint8_t { Pushed, Popped, Opened, Built };
+        enum class Kind : std::uint8_t { Pushed, Popped, TookOpen, Built };
         Kind kind;
         std::uint8_t place;
         std::uint8_t face;
@@ -282,7 +282,7 @@ private:
     }
     void takeOpen(std::uint8_t face) {
         --position_.open[face];
-        changes_.push_back({Change::Kind::Opened, 0, face});
+        changes_.push_back({Change::Kind::TookOpen, 0, face});
     }
     void build(std::uint8_t face) {
         ++position_.built[static_cast<std::size_t>(suitOf(face))];
