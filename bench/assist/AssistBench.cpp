@@ -80,6 +80,7 @@ void BM_HintOnPlayedPositions(benchmark::State& bench) {
 }
 BENCHMARK(BM_HintOnPlayedPositions)
     ->Arg(50'000)
+    ->Arg(60'000)
     ->Arg(75'000)
     ->Arg(100'000)
     ->Arg(150'000)

@@ -18,7 +18,7 @@ namespace tarvel {
 
 // The game's own budget for a hint, in positions searched: the largest of those measured whose
 // slowest hint on positions of real play stays well under a second (bench/README.md).
-inline constexpr std::uint64_t kHintBudget = 75'000;
+inline constexpr std::uint64_t kHintBudget = 60'000;
 
 // What a hint says of a position; its verdict answers whether the position can still be won.
 struct Hint {

@@ -17,6 +17,7 @@ std::optional<SolveResult> searchWithin(const GameState& position, std::uint64_t
     // No budget at all would be no limit to the solver.
     limits.nodes = std::max<std::uint64_t>(budget, 1);
     limits.proofPositions = kAssistProofPositions;
+    limits.lastPassRow = LastPassRow::OnPiles;
     limits.cancel = &cancel;
     SolveResult result = Solver(remembered).solve(position, limits);
     if (cancel) {

@@ -14,9 +14,10 @@
 namespace tarvel {
 
 // Positions the solver remembers while the assist layer searches, and as many relaxed ones for
-// its proofs: 2 × 32 MiB, the 64 MiB that tarvel-solve gives the positions of one job, shared
-// here with the relaxed ones.
-inline constexpr std::size_t kAssistRemembered = std::size_t{1} << 20;
+// its proofs: 2 × 8 MiB, room for a few times the hint's budget without forgetting much. Larger
+// tables decide no more positions of real play and make a hint slower, each page a first fault
+// and each look-up a miss of the cache (bench/README.md).
+inline constexpr std::size_t kAssistRemembered = std::size_t{1} << 18;
 
 // Relaxed positions for the proof, before the search, that the position is lost: a quarter of
 // the solver's default, which on positions of real play decides two in three hundred fewer and

@@ -207,16 +207,20 @@ void CompactPosition::setPassesLeft(std::int32_t passes) {
     toggle(item(kPasses, static_cast<std::uint32_t>(passesLeft_)));
 }
 
-OpenDeckPosition CompactPosition::openDeck() const {
+OpenDeckPosition CompactPosition::openDeck(LastPassRow lastPass) const {
     OpenDeckPosition position;
+    const bool rowOnItsPiles = rowStaysOnItsPiles(passesLeft_, lastPass);
     for (std::int32_t place = 0; place < kOpenDeckPlaces; ++place) {
-        position.piles[static_cast<std::size_t>(place)] = stack(pileOfOpenDeckPlace(place));
+        const PileRef pile = pileOfOpenDeckPlace(place);
+        if (pile.group != Row || rowOnItsPiles) {
+            position.piles[static_cast<std::size_t>(place)] = stack(pile);
+        }
     }
     position.built = built_;
     for (std::int32_t i = fed_; i < deckSize_; ++i) {
         ++position.open[slotFaces_[deck_[static_cast<std::size_t>(i)]]];
     }
-    for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
+    for (std::int32_t pile = 0; !rowOnItsPiles && pile < kRowPiles; ++pile) {
         const FaceStack& cards = stack({Row, pile});
         for (std::int32_t i = 0; i < cards.size; ++i) {
             ++position.open[cards.faces[static_cast<std::size_t>(i)]];

@@ -54,7 +54,7 @@ public:
     // Takes back the last step taken and not yet taken back, given its record.
     void stepBack(const Record& record);
 
-    OpenDeckPosition openDeck() const;
+    OpenDeckPosition openDeck(LastPassRow lastPass) const;
 
 private:
     struct Gathered {

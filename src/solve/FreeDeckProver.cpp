@@ -21,6 +21,7 @@ namespace {
 constexpr std::int32_t kPlaces = kOpenDeckPlaces;
 constexpr std::int32_t kFirstOuterPlace = 4;
 constexpr std::int32_t kStorePlace = 8;
+constexpr std::int32_t kFirstRowPlace = 9;
 // The target of a chain onto the foundation of the card's suit.
 constexpr std::int32_t kFoundationPlace = -1;
 constexpr std::int32_t kSuitCards = 2 * kRanks;
@@ -61,12 +62,17 @@ PileRef pileOfOpenDeckPlace(std::int32_t place) {
     if (place < kStorePlace) {
         return {Outer, place - kFirstOuterPlace};
     }
-    return {Store, 0};
+    if (place == kStorePlace) {
+        return {Store, 0};
+    }
+    return {Row, place - kFirstRowPlace};
 }
 
-OpenDeckPosition openDeckPosition(const GameState& state) {
+OpenDeckPosition openDeckPosition(const GameState& state, LastPassRow lastPass) {
     OpenDeckPosition position;
-    for (std::int32_t place = 0; place < kPlaces; ++place) {
+    const std::int32_t places =
+        rowStaysOnItsPiles(state.passesLeft, lastPass) ? kPlaces : kFirstRowPlace;
+    for (std::int32_t place = 0; place < places; ++place) {
         const PileRef pile = pileOfOpenDeckPlace(place);
         FaceStack& stack = position.piles[static_cast<std::size_t>(place)];
         forEachCard(pileOf(state, pile.group, pile.pile),
@@ -89,8 +95,10 @@ OpenDeckPosition openDeckPosition(const GameState& state) {
             addOpen(faceOf(slot));
         }
     }
-    for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
-        forEachCard(pileOf(state, Row, pile), addOpen);
+    if (places == kFirstRowPlace) {
+        for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
+            forEachCard(pileOf(state, Row, pile), addOpen);
+        }
     }
     return position;
 }
@@ -98,28 +106,24 @@ OpenDeckPosition openDeckPosition(const GameState& state) {
 namespace {
 
 // The open copies of one suit's faces, by rank, for a chain to use up.
-std::array<std::uint8_t, kRanks> openOfSuit(const OpenDeckPosition& position, std::int32_t suit) {
-    std::array<std::uint8_t, kRanks> open{};
-    for (std::int32_t rank = 0; rank < kRanks; ++rank) {
-        open[static_cast<std::size_t>(rank)] = position.open[faceOf(suit, rank)];
-    }
-    return open;
+// Whether a bridge that has laid `bridge` cards can go on with the card of this face: a
+// bridge runs round its suit, so it has used that face once for each round it has made.
+bool bridgeGoesOn(const OpenDeckPosition& position, std::uint8_t face, std::int32_t bridge) {
+    return position.open[face] > bridge / kRanks;
 }
 
 void appendFoundationChains(const OpenDeckPosition& position, std::int32_t from,
                             std::vector<Chain>& out) {
     const std::uint8_t card = position.piles[static_cast<std::size_t>(from)].top();
-    std::array<std::uint8_t, kRanks> open = openOfSuit(position, suitOf(card));
-    for (std::int32_t built = position.built[static_cast<std::size_t>(suitOf(card))], bridge = 0;
+    const std::int32_t suit = suitOf(card);
+    for (std::int32_t built = position.built[static_cast<std::size_t>(suit)], bridge = 0;
          built < kSuitCards; ++built, ++bridge) {
-        const auto rank = static_cast<std::size_t>(rankAt(built));
         if (rankAt(built) == rankOf(card)) {
             out.push_back({from, kFoundationPlace, bridge});
         }
-        if (open[rank] == 0) {
+        if (!bridgeGoesOn(position, faceOf(suit, rankAt(built)), bridge)) {
             return;
         }
-        --open[rank];
     }
 }
 
@@ -128,15 +132,14 @@ void appendFoundationChains(const OpenDeckPosition& position, std::int32_t from,
 void appendBuildChains(const OpenDeckPosition& position, std::int32_t from, std::int32_t to,
                        std::int32_t below, std::vector<Chain>& out) {
     const std::uint8_t card = position.piles[static_cast<std::size_t>(from)].top();
-    std::array<std::uint8_t, kRanks> open = openOfSuit(position, suitOf(card));
+    const std::int32_t suit = suitOf(card);
     for (std::int32_t rank = nextUp(below), bridge = 0;; rank = nextUp(rank), ++bridge) {
         if (rank == rankOf(card)) {
             out.push_back({from, to, bridge});
         }
-        if (open[static_cast<std::size_t>(rank)] == 0) {
+        if (!bridgeGoesOn(position, faceOf(suit, rank), bridge)) {
             return;
         }
-        --open[static_cast<std::size_t>(rank)];
     }
 }
 
@@ -166,7 +169,7 @@ void appendChains(const OpenDeckPosition& position, std::vector<Chain>& out) {
         if (from == kStorePlace) {
             continue;
         }
-        for (std::int32_t to = kFirstOuterPlace; to < kPlaces; ++to) {
+        for (std::int32_t to = kFirstOuterPlace; to <= kStorePlace; ++to) {
             if (to != from) {
                 appendChainsOnto(position, from, to, out);
             }
@@ -174,83 +177,151 @@ void appendChains(const OpenDeckPosition& position, std::vector<Chain>& out) {
     }
 }
 
-void layOnFoundation(OpenDeckPosition& position, std::int32_t suit) {
-    ++position.built[static_cast<std::size_t>(suit)];
-}
-
-OpenDeckPosition play(const OpenDeckPosition& position, const Chain& chain) {
-    OpenDeckPosition next = position;
-    const std::uint8_t card = next.piles[static_cast<std::size_t>(chain.from)].pop();
-    const std::int32_t suit = suitOf(card);
-    if (chain.to == kFoundationPlace) {
-        for (std::int32_t i = 0; i < chain.bridge; ++i) {
-            --next.open[faceOf(suit, rankAt(next.built[static_cast<std::size_t>(suit)]))];
-            layOnFoundation(next, suit);
+// The relaxed position the search stands on, changed in place by each chain and its safe
+// steps, and changed back from a log of what they did: a position is some thousand bytes,
+// a chain and its safe steps a handful of changes.
+class Board {
+public:
+    void setUp(const OpenDeckPosition& position) {
+        position_ = position;
+        held_.fill(0);
+        for (const FaceStack& pile : position_.piles) {
+            for (std::int32_t i = 0; i < pile.size; ++i) {
+                ++held_[static_cast<std::size_t>(suitOf(pile.faces[static_cast<std::size_t>(i)]))];
+            }
         }
-        layOnFoundation(next, suit);
-        return next;
+        changes_.clear();
     }
-    FaceStack& target = next.piles[static_cast<std::size_t>(chain.to)];
-    std::int32_t rank = target.empty() ? kKing : rankOf(target.top());
-    for (std::int32_t i = 0; i < chain.bridge; ++i) {
-        rank = nextUp(rank);
-        --next.open[faceOf(suit, rank)];
-        target.push(faceOf(suit, rank));
-    }
-    target.push(card);
-    return next;
-}
 
-bool suitOnlyOpen(const OpenDeckPosition& position, std::int32_t suit) {
-    for (const FaceStack& pile : position.piles) {
-        for (std::int32_t i = 0; i < pile.size; ++i) {
-            if (suitOf(pile.faces[static_cast<std::size_t>(i)]) == suit) {
-                return false;
+    const OpenDeckPosition& position() const { return position_; }
+
+    // Where the log stands, for undoTo to come back to.
+    std::size_t mark() const { return changes_.size(); }
+
+    void undoTo(std::size_t mark) {
+        while (changes_.size() > mark) {
+            const Change change = changes_.back();
+            changes_.pop_back();
+            switch (change.kind) {
+                case Change::Kind::Pushed:
+                    pile(change.place).pop();
+                    --held(change.face);
+                    break;
+                case Change::Kind::Popped:
+                    pile(change.place).push(change.face);
+                    ++held(change.face);
+                    break;
+                case Change::Kind::TookOpen:
+                    ++position_.open[change.face];
+                    break;
+                case Change::Kind::Built:
+                    --position_.built[static_cast<std::size_t>(suitOf(change.face))];
+                    break;
             }
         }
     }
-    return true;
-}
 
-// One safe move or one suit played off, where there is one.
-bool playOneSafeStep(OpenDeckPosition& position) {
-    for (std::int32_t suit = 0; suit < kSuits; ++suit) {
-        const std::int32_t built = position.built[static_cast<std::size_t>(suit)];
-        if (built == kSuitCards) {
-            continue;
+    void play(const Chain& chain) {
+        const std::uint8_t card = pop(chain.from);
+        const std::int32_t suit = suitOf(card);
+        if (chain.to == kFoundationPlace) {
+            for (std::int32_t i = 0; i < chain.bridge; ++i) {
+                const std::uint8_t face = nextOnFoundation(suit);
+                takeOpen(face);
+                build(face);
+            }
+            build(card);
+            return;
         }
-        const std::uint8_t next = faceOf(suit, rankAt(built));
-        if (position.open[next] > 0 &&
-            (built >= kSafeFoundationSize || suitOnlyOpen(position, suit))) {
-            --position.open[next];
-            layOnFoundation(position, suit);
-            return true;
+        const FaceStack& target = pile(chain.to);
+        std::int32_t rank = target.empty() ? kKing : rankOf(target.top());
+        for (std::int32_t i = 0; i < chain.bridge; ++i) {
+            rank = nextUp(rank);
+            takeOpen(faceOf(suit, rank));
+            push(chain.to, faceOf(suit, rank));
         }
-        if (built < kSafeFoundationSize) {
-            continue;
+        push(chain.to, card);
+    }
+
+    void playSafeSteps() {
+        while (playOneSafeStep()) {
         }
-        for (FaceStack& pile : position.piles) {
-            if (!pile.empty() && pile.top() == next) {
-                pile.pop();
-                layOnFoundation(position, suit);
+    }
+
+    bool won() const {
+        return std::all_of(held_.begin(), held_.end(), [](std::uint8_t n) { return n == 0; }) &&
+               std::all_of(position_.open.begin(), position_.open.end(),
+                           [](std::uint8_t copies) { return copies == 0; });
+    }
+
+private:
+    struct Change {
+        enum class Kind : std::uint8_t { Pushed, Popped, TookOpen, Built };
+        Kind kind;
+        std::uint8_t place;
+        std::uint8_t face;
+    };
+
+    FaceStack& pile(std::int32_t place) { return position_.piles[static_cast<std::size_t>(place)]; }
+    std::uint8_t& held(std::uint8_t face) { return held_[static_cast<std::size_t>(suitOf(face))]; }
+
+    std::uint8_t nextOnFoundation(std::int32_t suit) const {
+        return faceOf(suit, rankAt(position_.built[static_cast<std::size_t>(suit)]));
+    }
+
+    std::uint8_t pop(std::int32_t place) {
+        const std::uint8_t face = pile(place).pop();
+        --held(face);
+        changes_.push_back({Change::Kind::Popped, static_cast<std::uint8_t>(place), face});
+        return face;
+    }
+    void push(std::int32_t place, std::uint8_t face) {
+        pile(place).push(face);
+        ++held(face);
+        changes_.push_back({Change::Kind::Pushed, static_cast<std::uint8_t>(place), face});
+    }
+    void takeOpen(std::uint8_t face) {
+        --position_.open[face];
+        changes_.push_back({Change::Kind::TookOpen, 0, face});
+    }
+    void build(std::uint8_t face) {
+        ++position_.built[static_cast<std::size_t>(suitOf(face))];
+        changes_.push_back({Change::Kind::Built, 0, face});
+    }
+
+    // One safe move or one suit played off, where there is one.
+    bool playOneSafeStep() {
+        for (std::int32_t suit = 0; suit < kSuits; ++suit) {
+            const std::int32_t built = position_.built[static_cast<std::size_t>(suit)];
+            if (built == kSuitCards) {
+                continue;
+            }
+            const std::uint8_t next = nextOnFoundation(suit);
+            if (position_.open[next] > 0 &&
+                (built >= kSafeFoundationSize || held_[static_cast<std::size_t>(suit)] == 0)) {
+                takeOpen(next);
+                build(next);
                 return true;
             }
+            if (built < kSafeFoundationSize) {
+                continue;
+            }
+            for (std::int32_t place = 0; place < kPlaces; ++place) {
+                if (pile(place).topOrNone() == next) {
+                    pop(place);
+                    build(next);
+                    return true;
+                }
+            }
         }
+        return false;
     }
-    return false;
-}
 
-void playSafeSteps(OpenDeckPosition& position) {
-    while (playOneSafeStep(position)) {
-    }
-}
-
-bool won(const OpenDeckPosition& position) {
-    return std::all_of(position.piles.begin(), position.piles.end(),
-                       [](const FaceStack& pile) { return pile.empty(); }) &&
-           std::all_of(position.open.begin(), position.open.end(),
-                       [](std::uint8_t copies) { return copies == 0; });
-}
+    OpenDeckPosition position_;
+    // The cards of each suit on the piles: none left means a suit only open.
+    std::array<std::uint8_t, kSuits> held_{};
+    std::vector<Change> changes_;
+};
 
 // Adds the first `count` bytes to the key eight to a word, so that it mixes a few words
 // rather than every byte; the bytes after them in a last word count as zeros.
@@ -273,12 +344,19 @@ void addBytes(KeyBuilder& key, const std::array<std::uint8_t, size>& bytes, std:
     }
 }
 
-// Each pile's size, then its faces; the cards on each suit's foundation; the open copies of
-// each face.
+// Each pile's size, then its faces, a Row pile only when it has cards, with its place beside
+// its size (so that a relaxed game with the Row open keeps the key it had before the Row had
+// places); the cards on each suit's foundation; the open copies of each face.
 PositionKey keyOf(const OpenDeckPosition& position) {
     KeyBuilder key;
-    for (const FaceStack& pile : position.piles) {
-        key.add(static_cast<std::uint64_t>(pile.size));
+    for (std::int32_t place = 0; place < kPlaces; ++place) {
+        const FaceStack& pile = position.piles[static_cast<std::size_t>(place)];
+        const auto size = static_cast<std::uint64_t>(pile.size);
+        if (place < kFirstRowPlace) {
+            key.add(size);
+        } else if (size > 0) {
+            key.add(static_cast<std::uint64_t>(place) << 8 | size);
+        }
         addBytes(key, pile.faces, static_cast<std::size_t>(pile.size));
     }
     std::uint64_t built = 0;
@@ -306,12 +384,12 @@ public:
 
     Proof prove(const OpenDeckPosition& position, std::uint64_t budget,
                 const std::function<bool()>& timeUp) {
-        OpenDeckPosition root = position;
-        playSafeSteps(root);
-        if (won(root)) {
+        board_.setUp(position);
+        board_.playSafeSteps();
+        if (board_.won()) {
             return Proof::Open;
         }
-        const PositionKey rootKey = keyOf(root);
+        const PositionKey rootKey = keyOf(board_.position());
         table_.startRun();
         std::uint32_t number = 0;
         if (table_.enter(rootKey, number) == PositionTable::Mark::Lost) {
@@ -320,7 +398,7 @@ public:
         if (openBudget(rootKey) >= budget) {
             return Proof::Open;
         }
-        return search(root, rootKey, budget, timeUp);
+        return search(rootKey, budget, timeUp);
     }
 
     void forget() {
@@ -342,12 +420,13 @@ private:
     static constexpr std::size_t kOpenSlots = std::size_t{1} << 16;
     static constexpr std::uint64_t kWinnable = std::numeric_limits<std::uint64_t>::max();
 
-    // A position on the current line, with its chains still to try (in chains_ from `next`
-    // to the next frame's `first`), and what Tarjan's search has learnt of it: its number,
-    // the lowest number of a position on the stack that it reaches, and where the positions
-    // entered after it begin on the stack.
+    // A position on the current line, with where the board's log stood before the chain that
+    // led to it, its chains still to try (in chains_ from `next` to the next frame's `first`),
+    // and what Tarjan's search has learnt of it: its number, the lowest number of a position
+    // on the stack that it reaches, and where the positions entered after it begin on the
+    // stack.
     struct Frame {
-        OpenDeckPosition position;
+        std::size_t boardBefore = 0;
         PositionKey key;
         std::size_t first = 0;
         std::size_t next = 0;
@@ -356,14 +435,14 @@ private:
         std::size_t stackBase = 0;
     };
 
-    // The root is in the table already, on the stack with number 0.
-    Proof search(const OpenDeckPosition& root, const PositionKey& rootKey, std::uint64_t budget,
+    // The root, on the board, is in the table already, on the stack with number 0.
+    Proof search(const PositionKey& rootKey, std::uint64_t budget,
                  const std::function<bool()>& timeUp) {
         frames_.clear();
         chains_.clear();
         stack_.clear();
         numbered_ = 0;
-        push(root, rootKey);
+        push(board_.mark(), rootKey);
         std::uint64_t entered = 1;
         while (!frames_.empty()) {
             Frame& frame = frames_.back();
@@ -371,10 +450,11 @@ private:
                 pop();
                 continue;
             }
-            OpenDeckPosition next = play(frame.position, chains_[frame.next++]);
-            playSafeSteps(next);
-            const PositionKey key = keyOf(next);
-            if (won(next) || openBudget(key) == kWinnable) {
+            const std::size_t before = board_.mark();
+            board_.play(chains_[frame.next++]);
+            board_.playSafeSteps();
+            const PositionKey key = keyOf(board_.position());
+            if (board_.won()) {
                 return winnable();
             }
             std::uint32_t number = numbered_;
@@ -383,7 +463,13 @@ private:
                 frame.lowest = std::min(frame.lowest, number);
             }
             if (mark != PositionTable::Mark::New) {
+                board_.undoTo(before);
                 continue;
+            }
+            // Only a position new to this search can be known to win: one on its stack was
+            // not when it was entered, and a lost one never is.
+            if (openBudget(key) == kWinnable) {
+                return winnable();
             }
             if (entered >= budget ||
                 (timeUp && entered % kPositionsBetweenTimeChecks == 0 && timeUp())) {
@@ -391,19 +477,21 @@ private:
                 return Proof::Open;
             }
             ++entered;
-            push(next, key);
+            push(before, key);
         }
         return Proof::Lost;
     }
 
-    void push(const OpenDeckPosition& position, const PositionKey& key) {
+    // The position on the board, entered after the chain played from where the log stood
+    // at `boardBefore`.
+    void push(std::size_t boardBefore, const PositionKey& key) {
         ++positions_;
         const std::uint32_t number = numbered_++;
         frames_.push_back(
-            {position, key, chains_.size(), chains_.size(), number, number, stack_.size()});
+            {boardBefore, key, chains_.size(), chains_.size(), number, number, stack_.size()});
         stack_.push_back(key);
         const std::size_t first = chains_.size();
-        appendChains(position, chains_);
+        appendChains(board_.position(), chains_);
         sortSmall(chains_.begin() + static_cast<std::ptrdiff_t>(first), chains_.end(),
                   [](const Chain& a, const Chain& b) { return weightOf(a) < weightOf(b); });
     }
@@ -420,6 +508,7 @@ private:
         }
         const std::uint32_t lowest = frame.lowest;
         chains_.resize(frame.first);
+        board_.undoTo(frame.boardBefore);
         frames_.pop_back();
         if (!frames_.empty()) {
             frames_.back().lowest = std::min(frames_.back().lowest, lowest);
@@ -448,6 +537,7 @@ private:
     }
 
     PositionTable table_;
+    Board board_;
     std::vector<OpenSlot> open_;
     std::vector<Frame> frames_;
     std::vector<Chain> chains_;
@@ -468,7 +558,7 @@ Proof FreeDeckProver::prove(const OpenDeckPosition& position, std::uint64_t budg
 
 Proof FreeDeckProver::prove(const GameState& state, std::uint64_t budget,
                             const std::function<bool()>& timeUp) {
-    return prove(openDeckPosition(state), budget, timeUp);
+    return prove(openDeckPosition(state, LastPassRow::OnPiles), budget, timeUp);
 }
 
 void FreeDeckProver::forget() {

@@ -29,6 +29,14 @@ namespace tarvel {
 // cannot see is a loss caused by the deck's order (a card fed under the one it must wait for,
 // passes running out): those take a search over the passes.
 //
+// On the last pass the Row keeps its piles. Nothing goes back from the Row into the deck any
+// more (the click that would gather it ends the game, Prunings.h), and a Row pile only gives
+// its top card, so each Row card can leave only after every card the check found above it;
+// the deck's cards stay open. A real line is still a line of this game: a card the deck feeds
+// later is played as an open card, and one the check found on a Row pile is that pile's top
+// when the real line plays it. The Row piles are places that only give, as the inner arms, but
+// never to an empty outer arm.
+//
 // The search over the relaxed game takes one kind of step, a chain: a card g from an inner
 // arm, an outer arm or the store goes onto a pile, after the open cards that bridge the gap
 // between that pile's top and g have been laid there one by one (none when g fits at once;
@@ -64,8 +72,18 @@ enum class Proof {
 };
 
 // A position as the relaxed game sees it. Its places are the piles a card can leave other
-// than the open heap: inner arms 0-3, outer arms 0-3 (places 4-7), the store (place 8).
-inline constexpr std::int32_t kOpenDeckPlaces = 9;
+// than the open heap: inner arms 0-3, outer arms 0-3 (places 4-7), the store (place 8), and
+// on the last pass the Row's piles (places 9-13, empty before).
+inline constexpr std::int32_t kOpenDeckPlaces = 9 + kRowPiles;
+
+// What the relaxed game makes of the Row on the last pass: open as before it, or kept on its
+// piles, the stronger proof and the dearer one (bench/README.md).
+enum class LastPassRow { Open, OnPiles };
+
+// Whether the relaxed game keeps the Row on its piles, for a position with these passes left.
+inline bool rowStaysOnItsPiles(std::int32_t passesLeft, LastPassRow lastPass) {
+    return lastPass == LastPassRow::OnPiles && passesLeft <= 1;
+}
 
 struct OpenDeckPosition {
     std::array<FaceStack, kOpenDeckPlaces> piles;
@@ -74,7 +92,7 @@ struct OpenDeckPosition {
 };
 
 PileRef pileOfOpenDeckPlace(std::int32_t place);
-OpenDeckPosition openDeckPosition(const GameState& state);
+OpenDeckPosition openDeckPosition(const GameState& state, LastPassRow lastPass);
 
 class FreeDeckProver {
 public:
@@ -91,6 +109,7 @@ public:
     // time is Open at once to any later call with a budget no larger than it used.
     Proof prove(const OpenDeckPosition& position, std::uint64_t budget,
                 const std::function<bool()>& timeUp = {});
+    // The state's relaxed game keeps the Row on its piles on the last pass.
     Proof prove(const GameState& state, std::uint64_t budget,
                 const std::function<bool()>& timeUp = {});
 

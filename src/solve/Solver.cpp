@@ -78,7 +78,9 @@ public:
     ModelView view() const { return ModelView(state_); }
     bool won() const { return allCardsOnFoundations(state_); }
     PositionKey key() const { return positionKey(state_); }
-    OpenDeckPosition openDeck() const { return openDeckPosition(state_); }
+    OpenDeckPosition openDeck(LastPassRow lastPass) const {
+        return openDeckPosition(state_, lastPass);
+    }
 
     Record take(const Step& step) {
         takeStep(state_, step, window_);
@@ -278,7 +280,8 @@ private:
 
     // Whether the free-deck prover shows the current position lost within the budget.
     bool provedLost(std::uint64_t budget, const std::function<bool()>& timeUp = {}) {
-        return budget != 0 && prover_.prove(position_.openDeck(), budget, timeUp) == Proof::Lost;
+        return budget != 0 && prover_.prove(position_.openDeck(limits_.lastPassRow), budget,
+                                            timeUp) == Proof::Lost;
     }
 
     bool outOfBudget() {

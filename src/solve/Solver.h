@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/Table.h"
+#include "solve/FreeDeckProver.h"
 #include "solve/Steps.h"
 
 namespace tarvel {
@@ -29,6 +30,9 @@ struct SolveLimits {
     // are not counted among the positions expanded.
     std::uint64_t proofPositions = 400'000;
     std::uint64_t deadEndPositions = 100;
+    // The Row kept on its piles on the last pass makes each check dearer: on dealt games, whose
+    // search spends most of its positions before the last pass, it wins no more deals for it.
+    LastPassRow lastPassRow = LastPassRow::Open;
     // Set from another thread, the search stops as when a budget runs out. It is read as
     // often as the clock: every 1,024 positions, and as often during the proofs.
     const std::atomic<bool>* cancel = nullptr;
@@ -54,7 +58,6 @@ struct SolveResult {
 // position.
 enum class Positions { Compact, Model };
 
-class FreeDeckProver;
 class PositionTable;
 
 // One solver serves any number of solves in turn, reusing its memory. Solvers on different

@@ -121,8 +121,10 @@ std::vector<Step> movesTheModelAllows(GameState state) {
     if (allCardsOnFoundations(state) != compact.won()) {
         return ::testing::AssertionFailure() << "won or not";
     }
-    if (!sameOpenDeck(openDeckPosition(state), compact.openDeck())) {
-        return ::testing::AssertionFailure() << "the relaxed game differs";
+    for (const LastPassRow lastPass : {LastPassRow::Open, LastPassRow::OnPiles}) {
+        if (!sameOpenDeck(openDeckPosition(state, lastPass), compact.openDeck(lastPass))) {
+            return ::testing::AssertionFailure() << "the relaxed game differs";
+        }
     }
     return ::testing::AssertionSuccess();
 }

@@ -9,6 +9,8 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ModelFixtures.h"
 #include "model/Invariants.h"
@@ -25,11 +27,12 @@ namespace {
 using test::foundationsShort;
 using test::lay;
 
-// The relaxed game, searched plainly. A position is the table with the deck and the Row
-// emptied, and the open cards by face. A step is any move isLegalMove allows of the top card
-// of an arm or the store, or of any open card, asked as the one card of Row pile 0. Nothing
-// is left out but the naming of the foundations. Won when the arms, the store and the open
-// cards are all empty. Says nothing when more than `mostPositions` positions were reached.
+// The relaxed game, searched plainly. A position is the table with the deck emptied, and the
+// Row too unless no more than one pass is left, and the open cards by face. A step is any move
+// isLegalMove allows of the top card of an arm, the store or a Row pile, or of any open card,
+// asked as a card laid on Row pile 0. Nothing is left out but the naming of the foundations.
+// Won when the arms, the store, the Row and the open cards are all empty. Says nothing when
+// more than `mostPositions` positions were reached.
 class PlainRelaxedSearch {
 public:
     explicit PlainRelaxedSearch(std::size_t mostPositions) : mostPositions_(mostPositions) {}
@@ -41,7 +44,9 @@ public:
         }
         for (Pile& pile : state.table[Row]) {
             for (Card& slot : pile) {
-                takeOpen(slot);
+                if (state.passesLeft > 1) {
+                    takeOpen(slot);
+                }
             }
         }
         state_ = state;
@@ -110,9 +115,11 @@ private:
 
     std::vector<Move> legalMoves() {
         std::vector<Move> moves;
-        for (const PileRef from : {PileRef{Inner, 0}, PileRef{Inner, 1}, PileRef{Inner, 2},
-                                   PileRef{Inner, 3}, PileRef{Outer, 0}, PileRef{Outer, 1},
-                                   PileRef{Outer, 2}, PileRef{Outer, 3}, PileRef{Store, 0}}) {
+        for (const PileRef from :
+             {PileRef{Inner, 0}, PileRef{Inner, 1}, PileRef{Inner, 2}, PileRef{Inner, 3},
+              PileRef{Outer, 0}, PileRef{Outer, 1}, PileRef{Outer, 2}, PileRef{Outer, 3},
+              PileRef{Store, 0}, PileRef{Row, 0}, PileRef{Row, 1}, PileRef{Row, 2}, PileRef{Row, 3},
+              PileRef{Row, 4}}) {
             if (hasCards(state_, from.group, from.pile)) {
                 appendMovesFrom(from, kNone, moves);
             }
@@ -156,8 +163,8 @@ private:
     }
 
     bool won() const {
-        for (std::int32_t group : {Inner, Outer, Store}) {
-            for (std::int32_t pile = 0; pile < kArms; ++pile) {
+        for (std::int32_t group : {Inner, Outer, Store, Row}) {
+            for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
                 if (hasCards(state_, group, pile)) {
                     return false;
                 }
@@ -178,8 +185,8 @@ private:
             return text + '|';
         };
         std::string text;
-        for (std::int32_t group : {Inner, Outer, Store}) {
-            for (std::int32_t pile = 0; pile < kArms; ++pile) {
+        for (std::int32_t group : {Inner, Outer, Store, Row}) {
+            for (std::int32_t pile = 0; pile < (group == Row ? kRowPiles : kArms); ++pile) {
                 text += pileText(group, pile);
             }
         }
@@ -300,6 +307,31 @@ std::vector<HandCase> handCases() {
         lay(state, Outer, 3, {"8S", "9S", "10S", "JS", "QS"});
         cases.push_back({"the second King as the only place for the last Ace", state, true});
     }
+    // On the last pass the Row keeps its piles: the spades Ace on top of the two it waits for
+    // has nowhere to go, the store being held by the hearts Ace that waits for the hearts two
+    // at the bottom. With a pass left after this one the Row is gathered and dealt again.
+    struct RowCase {
+        const char* what;
+        std::int32_t passesLeft;
+        std::vector<std::string_view> row;
+        std::vector<std::string_view> stock;
+        bool wins;
+    };
+    for (const RowCase& row : {
+             RowCase{
+                 "the spades Ace over its two on the last pass", 1, {"2H", "2S", "AS"}, {}, false},
+             RowCase{"the same with a pass to come", 2, {"2H", "2S", "AS"}, {}, true},
+             RowCase{"the Row in the order its cards go home", 1, {"2H", "AS", "2S"}, {}, true},
+             RowCase{"the two in the deck, open on the last pass", 1, {"2H", "AS"}, {"2S"}, true},
+         }) {
+        GameState state = foundationsShort({0, 0, 2, 2});
+        lay(state, Store, 0, {"AH"});
+        lay(state, Row, 0, row.row);
+        test::stock(state, row.stock);
+        state.passesLeft = row.passesLeft;
+        state.passesAtDeckAction = row.passesLeft;
+        cases.push_back({row.what, state, row.wins});
+    }
     return cases;
 }
 
@@ -317,13 +349,16 @@ TEST(FreeDeckProver, AgreesWithAPlainSearchOnPositionsLaidByHand) {
 // Positions of up to a dozen cards: each suit has come some way along its foundation (or has
 // none yet) and its next few cards lie at random on the arms, in the store, in the deck or on
 // the Row; the suit's later cards are left out of the game, so that "won" means these cards
-// are all home.
+// are all home. Every other one is in the last pass, where the Row keeps its piles.
 GameState randomPosition(std::mt19937& random) {
     GameState state = test::emptyTable();
     constexpr PileRef kPlaces[] = {{Inner, 0}, {Inner, 0}, {Inner, 0}, {Inner, 1}, {Inner, 1},
                                    {Inner, 2}, {Inner, 3}, {Outer, 0}, {Outer, 1}, {Outer, 3},
                                    {Store, 0}, {Row, 0},   {Row, 2},   kNoPile};
     test::laySmallGame(state, random, 16, 8, kPlaces);
+    if (random() % 2 == 0) {
+        state.passesLeft = state.passesAtDeckAction = 1;
+    }
     return state;
 }
 

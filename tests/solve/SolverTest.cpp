@@ -31,11 +31,14 @@ using test::lay;
 constexpr SolveLimits kNoLimit{std::chrono::minutes(10), 0};
 
 // The proofs of losses as the solver makes them by default, only the checks for dead ends
-// during the search, and none.
+// during the search, and none; the first two also with the Row kept on its piles on the last
+// pass, as the hint makes them.
 constexpr SolveLimits kProofsMadeOrNot[] = {
     kNoLimit,
     {std::chrono::minutes(10), 0, 0, 100},
     {std::chrono::minutes(10), 0, 0, 0},
+    {std::chrono::minutes(10), 0, 400'000, 100, LastPassRow::OnPiles},
+    {std::chrono::minutes(10), 0, 0, 100, LastPassRow::OnPiles},
 };
 
 // Every position a player can reach, by every click the game answers: any legal move between
@@ -263,8 +266,8 @@ TEST(Solver, AgreesWithAPlainSearchOnRandomSmallPositions) {
         SCOPED_TRACE("position " + std::to_string(i));
         const GameState position = randomPosition(random);
         winnable += plainSearchWins(position) ? 1 : 0;
-        // Every other one with a table so small that the solver forgets as it goes, and every
-        // third with the proofs of losses made in one of the three ways.
+        // Every other one with a table so small that the solver forgets as it goes, and each
+        // in turn with the proofs of losses made in one of the ways above.
         expectSolverAgrees(position, i % 2 == 0 ? std::size_t{1} << 16 : 256,
                            kProofsMadeOrNot[i % std::size(kProofsMadeOrNot)]);
     }

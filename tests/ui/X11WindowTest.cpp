@@ -95,7 +95,8 @@ TEST_F(OnX11Server, AHintOnShowIsDrawnAgainWhereTheTableIsUncovered) {
     const QPoint onFrame(origin.x - 1, origin.y + 40);
     const QColor aqua(0, 255, 255);
     window->hintAction().trigger();
-    ASSERT_TRUE(test::eventually([&] { return pixel(onFrame) == aqua; }));
+    // The search takes many times longer under the sanitizers.
+    ASSERT_TRUE(test::eventually([&] { return pixel(onFrame) == aqua; }, 60'000));
     QElapsedTimer shown;
     shown.start();
     QWidget cover;
