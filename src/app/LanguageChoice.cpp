@@ -18,7 +18,23 @@ bool isOf(std::string_view uiLanguage, std::string_view code) {
             uiLanguage[code.size()] == '_');
 }
 
+// The locale variable that decides the messages' language, as the C library takes it: the
+// first of them that is set.
+std::string messagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const QByteArray value = qgetenv(variable); !value.isEmpty()) {
+            return value.toStdString();
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+bool namesNoLanguage(std::string_view locale) {
+    const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
+    return name == "C" || name == "POSIX";
+}
 
 Language chooseLanguage(std::string_view option, const std::vector<std::string>& uiLanguages) {
     if (option == kLanguageEnglish) {
@@ -40,8 +56,9 @@ Language chooseLanguage(std::string_view option, const std::vector<std::string>&
 
 Language languageOfThisStart() {
     std::vector<std::string> uiLanguages;
-    // The C and POSIX locales name no language, whatever language Qt gives them.
-    if (QLocale::system().language() != QLocale::C) {
+    // The C and POSIX locales name no language, whatever language Qt gives them: Qt for
+    // Windows, under Wine, reads a "C.UTF-8" as the Windows user's language.
+    if (!namesNoLanguage(messagesLocale()) && QLocale::system().language() != QLocale::C) {
         for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
             uiLanguages.push_back(uiLanguage.toStdString());
         }

@@ -18,6 +18,10 @@ namespace tarvel {
 // game speaks. The desktop's first language that the game has decides; without one, Russian.
 Language chooseLanguage(std::string_view option, const std::vector<std::string>& uiLanguages);
 
+// Whether a locale variable's value is the C or POSIX locale, with or without a codeset
+// ("C", "C.UTF-8", "POSIX"), which names no language.
+bool namesNoLanguage(std::string_view locale);
+
 // The language of this start: the stored option and the system's languages. Needs an
 // application object.
 Language languageOfThisStart();

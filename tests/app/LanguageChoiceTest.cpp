@@ -41,5 +41,14 @@ const LanguageCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageChoiceTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LanguageChoice, TheCAndPosixLocalesNameNoLanguage) {
+    for (const char* locale : {"C", "C.UTF-8", "C.utf8", "POSIX", "POSIX.UTF-8", "C@euro"}) {
+        EXPECT_TRUE(namesNoLanguage(locale)) << locale;
+    }
+    for (const char* locale : {"", "en_US.UTF-8", "ru_RU.UTF-8", "ru", "Ca_ES", "CA", "POSIXLY"}) {
+        EXPECT_FALSE(namesNoLanguage(locale)) << locale;
+    }
+}
+
 }  // namespace
 }  // namespace tarvel

@@ -41,10 +41,10 @@ expect "a bad deal number without a display" 2 "bad deal number '12/'" \
   env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --deal 12/
 
 # The help in the locale's language: Russian's (the texts' own) byte for byte under the C,
-# POSIX and Russian locales and without one, English under an English locale.
+# C.UTF-8, POSIX and Russian locales and without one, English under an English locale.
 unset LC_ALL LC_MESSAGES LANGUAGE
 russian_help=$(env -u LANG "${no_display[@]}" "$tarvel" --help)
-for locale in C POSIX ru_RU.UTF-8; do
+for locale in C C.UTF-8 POSIX ru_RU.UTF-8; do
   expect "the help under $locale" 0 "$russian_help" env LANG=$locale "${no_display[@]}" \
     "$tarvel" --help
 done
