@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installer under Wine, silently, for the player alone and for all users: every file of the
-# portable folder installed, a Start-menu entry, the game started from its installed place
+# portable folder installed, a Start-menu entry named in the installer's language, the game started from its installed place
 # (first-run message, table, help from F1 with another working folder), then the uninstaller:
 # no installed file, entry or uninstall record left, the player's settings kept.
 # Skips (exit 77) where Xvfb, openbox or xdotool is missing.
@@ -24,7 +24,9 @@ reg_value() {  # reg_value KEY NAME: the data of a REG_SZ value, empty when miss
   wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"
 }
 
-shortcuts() { find "$WINEPREFIX/drive_c" -name 'Тарвель.lnk' 2>/dev/null; }
+# The entry is named in the installer's language: English here, where Wine reads the C locale
+# as an English Windows; a Russian Windows (or any other) gets «Тарвель».
+shortcuts() { find "$WINEPREFIX/drive_c" \( -name 'Tarvel.lnk' -o -name 'Тарвель.lnk' \) 2>/dev/null; }
 
 # plays_from DIR: the installed game starts from another folder, shows its first-run message,
 # then its table, and opens its help on F1.
@@ -59,6 +61,10 @@ for mode in CurrentUser AllUsers; do
   diff "$work/packed" "$work/installed" >/dev/null ||
     fail "$mode: installed files differ from the zip: $(diff "$work/packed" "$work/installed" | tr '\n' ' ')"
   [ -n "$(shortcuts)" ] || fail "$mode: no Start-menu entry"
+  [ "$(shortcuts | sed 's|.*/||')" = Tarvel.lnk ] ||
+    fail "$mode: the English installer's entry is $(shortcuts | sed 's|.*/||')"
+  [ "$(reg_value "$root\\$uninstall_key" DisplayName)" = Tarvel ] ||
+    fail "$mode: the English installer's uninstall record is named otherwise"
   plays_from "$dir" || fail "$mode: the installed game did not play"
   wine reg query "$settings_key" >/dev/null 2>&1 || fail "$mode: the game wrote no settings"
 
