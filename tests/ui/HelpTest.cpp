@@ -261,6 +261,35 @@ TEST_F(HelpTest, TheWindowShowsTheHelpOfEachLanguage) {
     }
 }
 
+// The game in English: F1 on the table and the settings dialog's Help open the English help, in
+// a window titled in English.
+TEST_F(HelpTest, F1AndTheSettingsHelpOpenTheHelpOfTheGamesLanguage) {
+    const test::GameLanguage english(Language::English);
+    test::PrivateSettings settings(test::kPlainSettings);
+    EventRecorder messages;
+    MainWindow window(messages, test::gIdentity, 11);
+    window.createSettingsDialog();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+    ASSERT_NE(test::existingHelpWindow(), nullptr);
+    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath(Language::English));
+    EXPECT_EQ(shown().topic(), kRulesTopic);
+    EXPECT_TRUE(shown().windowTitle().endsWith(QStringLiteral("How to Play")))
+        << shown().windowTitle().toStdString();
+
+    SettingsDialog* dialog = window.settingsDialog();
+    QString topicShown;
+    QTimer::singleShot(0, dialog, [&] {
+        dialog->helpButton().click();
+        topicShown = shown().topic();
+        dialog->reject();
+    });
+    window.settingsAction().trigger();
+    EXPECT_EQ(topicShown, kSettingsTopic);
+    EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath(Language::English));
+}
+
 TEST_F(HelpTest, ALinkToNowhereIsToldInsideTheHelpWindow) {
     const QString path =
         write(QStringLiteral("broken link.hlp"),

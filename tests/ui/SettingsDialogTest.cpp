@@ -301,7 +301,7 @@ TEST_F(SettingsDialogTest, OkWithTheBoxCheckedSavesTheChosenRowAndCaption) {
 // In English the list and the offered captions read as on an English desktop, the list still
 // in alphabetical order, and what OK stores with the disguise off is the offer as shown.
 TEST_F(SettingsDialogTest, InEnglishTheProgramsAndTheirCaptionsReadAsAnEnglishDesktopShowsThem) {
-    const test::SpokenLanguage english(Language::English);
+    const test::GameLanguage english(Language::English);
     const QString wordOffer = QStringLiteral("Document1 - Microsoft Word");
     start("");
     whileOpen([&] {
@@ -348,7 +348,7 @@ TEST_F(SettingsDialogTest, InEnglishTheProgramsAndTheirCaptionsReadAsAnEnglishDe
 // A caption in the key is the player's, whatever language it is in: it is never translated,
 // not even the Russian offer a first run stored.
 TEST_F(SettingsDialogTest, InEnglishAStoredCaptionIsShownAsItIs) {
-    const test::SpokenLanguage english(Language::English);
+    const test::GameLanguage english(Language::English);
     start(settingsFile(12, 1, 19, kWordOffer.toUtf8()));
     whileOpen([&] {
         EXPECT_EQ(dialog->captionEdit().text(), kWordOffer);

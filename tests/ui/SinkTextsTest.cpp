@@ -41,7 +41,7 @@ TEST(SinkTexts, ReadInRussianAsTheyAreAndInEnglishTranslated) {
     for (const std::string& text : kShownBySinks) {
         SCOPED_TRACE(text);
         EXPECT_EQ(shownText(text).toStdString(), text);
-        const test::SpokenLanguage english(Language::English);
+        const test::GameLanguage english(Language::English);
         const QString shown = shownText(text);
         EXPECT_NE(shown.toStdString(), text) << "no English";
         EXPECT_EQ(shown.count(u'\n'), QString::fromStdString(text).count(u'\n'))
@@ -53,7 +53,7 @@ TEST(SinkTexts, ReadInRussianAsTheyAreAndInEnglishTranslated) {
 TEST(SinkTexts, TheStoresErrorsAreShownAsTheyAre) {
     const std::string error = "Invalid data type for 'language'";
     EXPECT_EQ(shownText(error).toStdString(), error);
-    const test::SpokenLanguage english(Language::English);
+    const test::GameLanguage english(Language::English);
     EXPECT_EQ(shownText(error).toStdString(), error);
 }
 

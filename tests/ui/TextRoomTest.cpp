@@ -183,7 +183,7 @@ class TextRoomTest : public ::testing::TestWithParam<TextRoomCase> {};
 
 // Each page of a form with tabs is looked at in turn.
 TEST_P(TextRoomTest, EveryTextFitsItsRoom) {
-    const test::SpokenLanguage language(GetParam().language);
+    const test::GameLanguage language(GetParam().language);
     Keeper keeper;
     QWidget* const form = GetParam().form.make(keeper);
     form->show();

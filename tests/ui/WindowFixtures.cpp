@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/LanguageChoice.h"
+#include "control/Words.h"
 #include "ui/art/CardImages.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/table/TableCanvas.h"
@@ -38,8 +39,13 @@ void SpeakingWindow::comeBack() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
-SpokenLanguage::SpokenLanguage(Language language) {
+GameLanguage::GameLanguage(Language language) {
     applyLanguage(language, translator_);
+}
+
+// The translator leaves the application as it goes.
+GameLanguage::~GameLanguage() {
+    useLanguage(Language::Russian);
 }
 
 PrivateSettings::PrivateSettings(const QByteArray& conf) {

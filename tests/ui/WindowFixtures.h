@@ -41,11 +41,14 @@ inline const QColor kGreen(0, 128, 0);
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kRed(255, 0, 0);
 
-// The game speaks the language for as long as it lives, as a start in that language makes it
-// speak; Russian again after it (a translator leaves the application as it goes).
-class SpokenLanguage {
+// The whole game in the language for as long as it lives, as a start in that language puts it:
+// its windows' texts, the screen reader's words and the help; Russian again after it.
+class GameLanguage {
 public:
-    explicit SpokenLanguage(Language language);
+    explicit GameLanguage(Language language);
+    ~GameLanguage();
+    GameLanguage(const GameLanguage&) = delete;
+    GameLanguage& operator=(const GameLanguage&) = delete;
 
 private:
     QTranslator translator_;
