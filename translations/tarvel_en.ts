@@ -508,7 +508,7 @@ All its settings will be carried over to the new version.</translation>
 
 С уважением, разработчики «Тарвеля»
 Ombrelux, 2026</source>
-        <translation>This is the first time &apos;&apos;Tarvel v1.2&apos;&apos; has run on your computer.
+        <translation>This is the first time Tarvel v1.2 has run on your computer.
 Thanks for giving it a go at all.
 
 Best wishes, the makers of Tarvel
