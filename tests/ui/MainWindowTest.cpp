@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -362,30 +363,55 @@ TEST_F(MainWindowTest, CtrlZUndoesOnlyWhileUndoIsAvailable) {
     EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 52, originOf({Row, 0})));
 }
 
-TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrder) {
-    QStringList bar;
-    for (const QAction* action : window->menuBar()->actions()) {
-        if (action->isVisible()) {
-            bar << action->text() + "|" + action->shortcut().toString();
+// In each language: the menu bar's items and the drop-down menus' commands in their order, with
+// their shortcuts, and no access key twice within a menu.
+TEST_F(MainWindowTest, TheMenuHasItsCommandsInOrderInEachLanguage) {
+    const struct {
+        Language language;
+        QStringList bar;
+        QStringList items;
+    } cases[] = {
+        {Language::Russian,
+         {"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S", "&Справка|"},
+         {"&Новая игра|Ctrl+N", "Начать эту партию &заново|", "Выбрать &партию...|", "-",
+          "П&одсказка|H", "Показать &решение|", "&Где проиграна партия...|", "-", "С&татистика...|",
+          "-", "В&ыход|F10", "Пр&авила игры...|F1", "-", "&О программе...|Ctrl+A"}},
+        {Language::English,
+         {"&Game|", "&Undo Move|Ctrl+Z", "&Settings|Ctrl+S", "&Help|"},
+         {"&New Game|Ctrl+N", "&Restart This Deal|", "&Choose Deal...|", "-", "&Hint|H",
+          "Show &Solution|", "&Where Was It Lost...|", "-", "S&tatistics...|", "-", "E&xit|F10",
+          "&How to Play...|F1", "-", "&About...|Ctrl+A"}},
+    };
+    for (const auto& c : cases) {
+        const test::GameLanguage language(c.language);
+        MainWindow shown(messages, test::gIdentity, 2718);
+        QStringList bar;
+        for (const QAction* action : shown.menuBar()->actions()) {
+            if (action->isVisible()) {
+                bar << action->text() + "|" + action->shortcut().toString();
+            }
         }
-    }
-    EXPECT_EQ(bar,
-              (QStringList{"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S", "&Справка|"}));
-    QStringList items;
-    for (const QAction* top : window->menuBar()->actions()) {
-        if (top->menu() != nullptr) {
+        EXPECT_EQ(bar, c.bar);
+        QStringList items;
+        for (const QAction* top : shown.menuBar()->actions()) {
+            if (top->menu() == nullptr) {
+                continue;
+            }
+            QSet<QChar> keys;
             for (const QAction* action : top->menu()->actions()) {
                 items << (action->isSeparator()
                               ? QStringLiteral("-")
                               : action->text() + "|" + action->shortcut().toString());
+                const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
+                if (amp >= 0) {
+                    EXPECT_FALSE(keys.contains(action->text().at(amp + 1).toLower()))
+                        << action->text().toStdString();
+                    keys.insert(action->text().at(amp + 1).toLower());
+                }
             }
         }
+        EXPECT_EQ(items, c.items);
     }
-    EXPECT_EQ(items,
-              (QStringList{"&Новая игра|Ctrl+N", "Начать эту партию &заново|",
-                           "Выбрать &партию...|", "-", "П&одсказка|H", "Показать &решение|",
-                           "&Где проиграна партия...|", "-", "С&татистика...|", "-", "В&ыход|F10",
-                           "Пр&авила игры...|F1", "-", "&О программе...|Ctrl+A"}));
 }
 
 // Whatever happened in one About box, the next is a new one: the first was deleted on closing.
