@@ -113,6 +113,21 @@ TEST_F(AdviceWindowTest, TheHintFramesItsPlacesInAFrameOfItsOwnForAWhileAndIsSpo
         kSlowest));
 }
 
+TEST_F(AdviceWindowTest, InEnglishTheHintAndTheVerdictAreSpokenInEnglish) {
+    const test::GameLanguage english(Language::English);
+    start();
+    const GameState position = window->controller().state();
+    const std::optional<Hint> expected = Assistant().hint(position);
+    ASSERT_TRUE(expected);
+    key(Qt::Key_H);
+    ASSERT_TRUE(test::eventually([&] { return saidSomething("hint: "); }, kSlowest));
+    EXPECT_EQ(spoken.back(), QString::fromStdString(hintText(position, *expected)));
+    window->preferences().options.showVerdict = true;
+    window->applyOptions();
+    ASSERT_TRUE(test::eventually(
+        [&] { return window->verdictLabel().text() == QStringLiteral("can be won"); }, kSlowest));
+}
+
 // Seed 1's deal takes the hint's whole budget, far longer than the click takes to come.
 TEST_F(AdviceWindowTest, TheTableAnswersAClickWhileAHintIsSearchedAndTheClickCancelsIt) {
     start(1);
