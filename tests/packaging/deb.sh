@@ -2,7 +2,8 @@
 # The Debian package as `make deb` leaves it: lintian finds no error, no warning and no lack of
 # hardening; the program is built with the stack protector and full RELRO with BIND_NOW; the
 # Installed-Size counts what the package installs once (a link as a link); the help files of
-# every language lie beside the program, each the one in the source.
+# every language lie beside the program, each the one in the source; so do the man pages, the
+# English one in man6 and the Russian one in ru/man6.
 # Skips (exit 77) where lintian or readelf is missing.
 set -u
 deb=$1
@@ -27,6 +28,11 @@ readelf --dyn-syms -W "$program" | grep -q __stack_chk_fail || fail "no stack pr
 for help in HlpTarvel.hlp en/HlpTarvel.hlp; do
   cmp -s "$work/tree/usr/lib/tarvel/$help" "$(dirname "$0")/../../resources/help/$help" ||
     fail "the package's /usr/lib/tarvel/$help is missing or not the source's"
+done
+for pair in "man6;tarvel.6" "ru/man6;ru/tarvel.6"; do
+  gzip -dc "$work/tree/usr/share/man/${pair%;*}/tarvel.6.gz" 2>/dev/null |
+    cmp -s - "$(dirname "$0")/../../packaging/${pair#*;}" ||
+    fail "the package's /usr/share/man/${pair%;*}/tarvel.6.gz is missing or not packaging/${pair#*;}"
 done
 
 # dpkg counts each file in whole KiB and each directory and link as one: between the files'

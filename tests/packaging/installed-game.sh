@@ -19,8 +19,16 @@ id_=org.example.ombrelux.Tarvel
 for file in games/tarvel lib/tarvel/tarvel lib/tarvel/HlpTarvel.hlp lib/tarvel/en/HlpTarvel.hlp \
     share/applications/$id_.desktop share/metainfo/$id_.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id_.svg share/man/man6/tarvel.6.gz \
-    share/doc/tarvel/copyright share/doc/tarvel/changelog.gz; do
+    share/man/ru/man6/tarvel.6.gz share/doc/tarvel/copyright share/doc/tarvel/changelog.gz; do
   [ -e "$prefix/$file" ] || { echo "FAIL: not installed: $file"; failures=$((failures + 1)); }
+done
+# The English man page is the default one, the Russian one lies in the ru tree.
+source=$(dirname "$0")/../../packaging
+for pair in "man6;tarvel.6" "ru/man6;ru/tarvel.6"; do
+  if ! gzip -dc "$prefix/share/man/${pair%;*}/tarvel.6.gz" 2>/dev/null | cmp -s - "$source/${pair#*;}"; then
+    echo "FAIL: share/man/${pair%;*}/tarvel.6.gz is not packaging/${pair#*;}"
+    failures=$((failures + 1))
+  fi
 done
 for size in 16 22 24 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id_.png"
