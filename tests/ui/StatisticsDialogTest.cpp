@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "WindowFixtures.h"
 #include "ui/statistics/StatisticsDialog.h"
 
 namespace tarvel {
@@ -111,6 +112,15 @@ TEST(StatisticsTimes, ReadAsThePlayerSaysThem) {
         {185, "3 мин 05 с"},  {3599, "59 мин 59 с"},  {3600, "1 ч 00 мин"},
         {3725, "1 ч 02 мин"}, {90061, "25 ч 01 мин"},
     };
+    for (const auto& [seconds, text] : times) {
+        EXPECT_EQ(StatisticsDialog::timeText(seconds), QString::fromUtf8(text)) << seconds;
+    }
+}
+
+TEST(StatisticsTimes, ReadAsAnEnglishPlayerSaysThem) {
+    const test::GameLanguage english(Language::English);
+    const std::pair<std::int64_t, const char*> times[] = {
+        {59, "59 s"}, {185, "3 min 05 s"}, {3725, "1 h 02 min"}, {90061, "25 h 01 min"}};
     for (const auto& [seconds, text] : times) {
         EXPECT_EQ(StatisticsDialog::timeText(seconds), QString::fromUtf8(text)) << seconds;
     }
