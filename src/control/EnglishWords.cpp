@@ -270,67 +270,30 @@ public:
         return moveWords(peekTop(before, step.from.group, step.from.pile), step.from, step.to);
     }
 
-    std::string hintText(const GameState& position, const Hint& hint) const override {
-        switch (hint.verdict) {
-            case Verdict::Winnable:
-                return "hint: " + stepText(position, hint.step);
-            case Verdict::Undecided:
-                return "hint (a guess): " + stepText(position, hint.step);
-            default:
-                return "no hint: this game can no longer be won";
-        }
-    }
-
-    std::string verdictText(Verdict verdict,
-                            const std::optional<WhereLost>& whereLost) const override {
-        switch (verdict) {
-            case Verdict::Winnable:
-                return "can be won";
-            case Verdict::Undecided:
-                return "unknown";
-            default:
-                break;
-        }
-        if (!whereLost || whereLost->answer == WhereLost::Answer::Unproved) {
-            return "can no longer be won";
-        }
-        if (whereLost->answer == WhereLost::Answer::FirstLost) {
-            return "can no longer be won: lost from the deal";
-        }
-        const std::string step = std::to_string(whereLost->index + 1);
-        return whereLost->provedLosing ? "can no longer be won: lost at move " + step
-                                       : "can no longer be won: a win is proved up to move " + step;
-    }
-
-    std::string whereLostText(const WhereLost& answer,
-                              const std::optional<PlayedStep>& losingStep) const override {
-        switch (answer.answer) {
-            case WhereLost::Answer::FirstLost:
-                return "This deal could not be won from the very start.";
-            case WhereLost::Answer::Unproved:
-                return "No position in this game was found from which it could have been won.";
-            default:
-                break;
-        }
-        const PlayedStep& played = *losingStep;
-        const std::string step = "at move " + std::to_string(answer.index + 1) + " (" +
-                                 stepText(played.before, played.step) + ")";
-        if (answer.provedLosing) {
-            return "The game was lost " + step + ". Until that move it could have been won.";
-        }
-        return "The game was probably lost " + step +
-               ". Until that move it could have been won; after it, no win was found.";
-    }
-
-    std::string notLostText(Verdict verdict) const override {
-        return verdict == Verdict::Winnable ? "This game can still be won."
-                                            : "Could not tell whether this game can still be won.";
-    }
-
-    std::string noSolutionText(Verdict verdict) const override {
-        return verdict == Verdict::NotWinnable
-                   ? "This game can no longer be won: there is no solution."
-                   : "No solution found: whether this game can still be won is unknown.";
+    const AdvicePhrases& advicePhrases() const override {
+        static const AdvicePhrases phrases{
+            .hint = "hint: %1",
+            .guess = "hint (a guess): %1",
+            .noHint = "no hint: this game can no longer be won",
+            .winnable = "can be won",
+            .unknown = "unknown",
+            .lost = "can no longer be won",
+            .lostFromTheDeal = "can no longer be won: lost from the deal",
+            .lostAtStep = "can no longer be won: lost at move %1",
+            .winProvedUpTo = "can no longer be won: a win is proved up to move %1",
+            .neverWinnable = "This deal could not be won from the very start.",
+            .noWinnablePosition =
+                "No position in this game was found from which it could have been won.",
+            .lostBy = "The game was lost at move %1 (%2). Until that move it could have been won.",
+            .probablyLostBy =
+                "The game was probably lost at move %1 (%2). Until that move it "
+                "could have been won; after it, no win was found.",
+            .stillWinnable = "This game can still be won.",
+            .cannotTell = "Could not tell whether this game can still be won.",
+            .noSolution = "This game can no longer be won: there is no solution.",
+            .noSolutionFound = "No solution found: whether this game can still be won is unknown.",
+        };
+        return phrases;
     }
 
 private:

@@ -79,23 +79,60 @@ std::string stepText(const GameState& before, const Step& step) {
 }
 
 std::string hintText(const GameState& position, const Hint& hint) {
-    return words().hintText(position, hint);
+    const AdvicePhrases& say = words().advicePhrases();
+    switch (hint.verdict) {
+        case Verdict::Winnable:
+            return filledIn(say.hint, stepText(position, hint.step));
+        case Verdict::Undecided:
+            return filledIn(say.guess, stepText(position, hint.step));
+        default:
+            return say.noHint;
+    }
 }
 
 std::string verdictText(Verdict verdict, const std::optional<WhereLost>& whereLost) {
-    return words().verdictText(verdict, whereLost);
+    const AdvicePhrases& say = words().advicePhrases();
+    switch (verdict) {
+        case Verdict::Winnable:
+            return say.winnable;
+        case Verdict::Undecided:
+            return say.unknown;
+        default:
+            break;
+    }
+    if (!whereLost || whereLost->answer == WhereLost::Answer::Unproved) {
+        return say.lost;
+    }
+    if (whereLost->answer == WhereLost::Answer::FirstLost) {
+        return say.lostFromTheDeal;
+    }
+    return filledIn(whereLost->provedLosing ? say.lostAtStep : say.winProvedUpTo,
+                    std::to_string(whereLost->index + 1));
 }
 
 std::string whereLostText(const WhereLost& answer, const std::optional<PlayedStep>& losingStep) {
-    return words().whereLostText(answer, losingStep);
+    const AdvicePhrases& say = words().advicePhrases();
+    switch (answer.answer) {
+        case WhereLost::Answer::FirstLost:
+            return say.neverWinnable;
+        case WhereLost::Answer::Unproved:
+            return say.noWinnablePosition;
+        default:
+            break;
+    }
+    return filledIn(answer.provedLosing ? say.lostBy : say.probablyLostBy,
+                    std::to_string(answer.index + 1),
+                    stepText(losingStep->before, losingStep->step));
 }
 
 std::string notLostText(Verdict verdict) {
-    return words().notLostText(verdict);
+    const AdvicePhrases& say = words().advicePhrases();
+    return verdict == Verdict::Winnable ? say.stillWinnable : say.cannotTell;
 }
 
 std::string noSolutionText(Verdict verdict) {
-    return words().noSolutionText(verdict);
+    const AdvicePhrases& say = words().advicePhrases();
+    return verdict == Verdict::NotWinnable ? say.noSolution : say.noSolutionFound;
 }
 
 void Narrator::selected(PileRef pile) {

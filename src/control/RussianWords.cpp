@@ -299,68 +299,30 @@ public:
                pileWords(step.from).from + ' ' + pileWords(step.to).onto;
     }
 
-    std::string hintText(const GameState& position, const Hint& hint) const override {
-        switch (hint.verdict) {
-            case Verdict::Winnable:
-                return "подсказка: " + stepText(position, hint.step);
-            case Verdict::Undecided:
-                return "подсказка наугад: " + stepText(position, hint.step);
-            default:
-                return "подсказки нет: партию уже не выиграть";
-        }
-    }
-
-    std::string verdictText(Verdict verdict,
-                            const std::optional<WhereLost>& whereLost) const override {
-        switch (verdict) {
-            case Verdict::Winnable:
-                return "можно выиграть";
-            case Verdict::Undecided:
-                return "неизвестно";
-            default:
-                break;
-        }
-        if (!whereLost || whereLost->answer == WhereLost::Answer::Unproved) {
-            return "уже не выиграть";
-        }
-        if (whereLost->answer == WhereLost::Answer::FirstLost) {
-            return "уже не выиграть: проиграна с раздачи";
-        }
-        const std::string step = std::to_string(whereLost->index + 1);
-        return whereLost->provedLosing ? "уже не выиграть: проиграна ходом " + step
-                                       : "уже не выиграть: выигрыш доказан до хода " + step;
-    }
-
-    std::string whereLostText(const WhereLost& answer,
-                              const std::optional<PlayedStep>& losingStep) const override {
-        switch (answer.answer) {
-            case WhereLost::Answer::FirstLost:
-                return "Эту раздачу нельзя было выиграть с самого начала.";
-            case WhereLost::Answer::Unproved:
-                return "Не найдено позиции этой партии, из которой её можно было бы выиграть.";
-            default:
-                break;
-        }
-        const PlayedStep& played = *losingStep;
-        const std::string step = "ходом " + std::to_string(answer.index + 1) + " (" +
-                                 stepText(played.before, played.step) + ")";
-        if (answer.provedLosing) {
-            return "Партия проиграна " + step + ". До этого хода её можно было выиграть.";
-        }
-        return "Партия, видимо, проиграна " + step +
-               ". До этого хода её можно было выиграть, после него выигрыш не найден.";
-    }
-
-    std::string notLostText(Verdict verdict) const override {
-        return verdict == Verdict::Winnable
-                   ? "Эту партию ещё можно выиграть."
-                   : "Не удалось выяснить, можно ли ещё выиграть эту партию.";
-    }
-
-    std::string noSolutionText(Verdict verdict) const override {
-        return verdict == Verdict::NotWinnable ? "Эту партию уже не выиграть: решения нет."
-                                               : "Решение не найдено: неизвестно, можно ли ещё "
-                                                 "выиграть эту партию.";
+    const AdvicePhrases& advicePhrases() const override {
+        static const AdvicePhrases phrases{
+            .hint = "подсказка: %1",
+            .guess = "подсказка наугад: %1",
+            .noHint = "подсказки нет: партию уже не выиграть",
+            .winnable = "можно выиграть",
+            .unknown = "неизвестно",
+            .lost = "уже не выиграть",
+            .lostFromTheDeal = "уже не выиграть: проиграна с раздачи",
+            .lostAtStep = "уже не выиграть: проиграна ходом %1",
+            .winProvedUpTo = "уже не выиграть: выигрыш доказан до хода %1",
+            .neverWinnable = "Эту раздачу нельзя было выиграть с самого начала.",
+            .noWinnablePosition =
+                "Не найдено позиции этой партии, из которой её можно было бы выиграть.",
+            .lostBy = "Партия проиграна ходом %1 (%2). До этого хода её можно было выиграть.",
+            .probablyLostBy =
+                "Партия, видимо, проиграна ходом %1 (%2). До этого хода её можно "
+                "было выиграть, после него выигрыш не найден.",
+            .stillWinnable = "Эту партию ещё можно выиграть.",
+            .cannotTell = "Не удалось выяснить, можно ли ещё выиграть эту партию.",
+            .noSolution = "Эту партию уже не выиграть: решения нет.",
+            .noSolutionFound = "Решение не найдено: неизвестно, можно ли ещё выиграть эту партию.",
+        };
+        return phrases;
     }
 
 private:

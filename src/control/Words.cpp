@@ -70,6 +70,17 @@ std::vector<Card> cardsFed(const GameState& state, bool gathered) {
     return cards;
 }
 
+std::string filledIn(std::string_view phrase, std::string_view first, std::string_view second) {
+    std::string text(phrase);
+    for (const auto& [mark, value] :
+         {std::pair{std::string_view("%1"), first}, std::pair{std::string_view("%2"), second}}) {
+        if (const std::size_t at = text.find(mark); at != std::string::npos) {
+            text.replace(at, mark.size(), value);
+        }
+    }
+    return text;
+}
+
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string text;
     for (const std::string& part : parts) {

@@ -42,6 +42,32 @@ std::vector<Card> cardsFed(const GameState& state, bool gathered);
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator);
 
+// What the advice says, in one language: the phrases that Narration.cpp's hint, verdict and
+// where-lost texts choose from, with %1 and %2 standing for a step's number and words. The
+// choice is the same in every language; only the words differ.
+struct AdvicePhrases {
+    const char* hint;   // %1: the step
+    const char* guess;  // %1: the step
+    const char* noHint;
+    const char* winnable;
+    const char* unknown;
+    const char* lost;
+    const char* lostFromTheDeal;
+    const char* lostAtStep;     // %1: the step's number
+    const char* winProvedUpTo;  // %1: the step's number
+    const char* neverWinnable;
+    const char* noWinnablePosition;
+    const char* lostBy;          // %1: the step's number, %2: the step
+    const char* probablyLostBy;  // %1: the step's number, %2: the step
+    const char* stillWinnable;
+    const char* cannotTell;
+    const char* noSolution;
+    const char* noSolutionFound;
+};
+
+// The phrase with %1 and %2 replaced by the values.
+std::string filledIn(std::string_view phrase, std::string_view first, std::string_view second = {});
+
 // Russian builds its phrases from cases and genders, English from articles and its own order
 // of words, so each language builds whole phrases rather than filling in shared ones. Each
 // phrase is what the function of Narration.h or PlaceNames.h of the same name says.
@@ -78,13 +104,7 @@ public:
     virtual std::string nothingToRedoText() const = 0;
 
     virtual std::string stepText(const GameState& before, const Step& step) const = 0;
-    virtual std::string hintText(const GameState& position, const Hint& hint) const = 0;
-    virtual std::string verdictText(Verdict verdict,
-                                    const std::optional<WhereLost>& whereLost) const = 0;
-    virtual std::string whereLostText(const WhereLost& answer,
-                                      const std::optional<PlayedStep>& losingStep) const = 0;
-    virtual std::string notLostText(Verdict verdict) const = 0;
-    virtual std::string noSolutionText(Verdict verdict) const = 0;
+    virtual const AdvicePhrases& advicePhrases() const = 0;
 };
 
 const Words& russianWords();
