@@ -185,28 +185,6 @@ TEST_F(KeyboardTest, TheMenusAccessKeysStillOpenTheMenu) {
     EXPECT_EQ(shown.window->controller().state().selection.group, kNone) << "now the table's";
 }
 
-// What the widget shows that its surface does not, in device pixels, outside the controls
-// that lie on the table: the cursor alone.
-std::vector<QPoint> pixelsOverTheSurface(TableCanvas& canvas) {
-    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage surface = canvas.surface().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = surface.devicePixelRatio();
-    QRegion controls;
-    for (const QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        controls +=
-            QRect(control->geometry().topLeft() * ratio, control->geometry().size() * ratio);
-    }
-    std::vector<QPoint> differing;
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            if (shown.pixel(x, y) != surface.pixel(x, y) && !controls.contains(QPoint(x, y))) {
-                differing.emplace_back(x, y);
-            }
-        }
-    }
-    return differing;
-}
-
 // The cursor is a dotted ring of the table's light colour one pixel wide, with one pixel of
 // green between it and the two-pixel band of a frame, at the screen's pixel ratio; on the
 // chosen pile and beside it the yellow frame stays whole.
@@ -215,7 +193,7 @@ TEST_F(KeyboardTest, TheCursorIsADottedRingOutsideTheFrameBand) {
     ShownWindow shown(messages);
     shown.layOut(smallTable());
     TableCanvas& canvas = shown.window->canvas();
-    EXPECT_TRUE(pixelsOverTheSurface(canvas).empty()) << "no cursor before the first key";
+    EXPECT_TRUE(test::pixelsOverTheSurface(canvas).empty()) << "no cursor before the first key";
     shown.right(2);
     shown.key(Qt::Key_Space);
     ASSERT_EQ(shown.window->controller().state().selection, (PileRef{Row, 1}));
@@ -230,7 +208,7 @@ TEST_F(KeyboardTest, TheCursorIsADottedRingOutsideTheFrameBand) {
         ASSERT_EQ(ring.topLeft(), QPoint(origin.x - 4, origin.y - 4));
         const QImage shownImage = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
         std::map<int, int> lightBySide;
-        for (const QPoint& device : pixelsOverTheSurface(canvas)) {
+        for (const QPoint& device : test::pixelsOverTheSurface(canvas)) {
             const QPoint logical(static_cast<int>(device.x() / ratio),
                                  static_cast<int>(device.y() / ratio));
             const bool onRing =
@@ -259,7 +237,7 @@ TEST_F(KeyboardTest, TheCursorIsADottedRingOutsideTheFrameBand) {
             << "green between the frame and a ring round it";
     }
     shown.click(kRow1);
-    EXPECT_TRUE(pixelsOverTheSurface(canvas).empty()) << "the mouse hides the cursor";
+    EXPECT_TRUE(test::pixelsOverTheSurface(canvas).empty()) << "the mouse hides the cursor";
 }
 
 // The game's real message boxes, which wait for the player.

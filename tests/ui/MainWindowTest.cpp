@@ -75,14 +75,7 @@ protected:
     void clickDeck() { QTest::mouseClick(&window->canvas(), Qt::LeftButton, {}, QPoint(50, 50)); }
 
     // Lays out a small table by hand and shows it.
-    void layOut(const std::function<void(GameState&)>& lay) {
-        GameState state = test::emptyTable();
-        lay(state);
-        test::fillDeckWithTheRest(state);
-        ASSERT_EQ(findInconsistency(state), "");
-        window->controller().loadPosition(state);
-        window->controller().paintTable();
-    }
+    void layOut(const std::function<void(GameState&)>& lay) { test::layOutByHand(*window, lay); }
 
     // What the player sees of the table is the surface: the widget's own rendering equals it
     // pixel for pixel, but under the controls that lie on the table.

@@ -89,14 +89,7 @@ protected:
         return test::firstNotGreen(surface(), from, step);
     }
 
-    void layOut(const std::function<void(GameState&)>& lay) {
-        GameState state = test::emptyTable();
-        lay(state);
-        test::fillDeckWithTheRest(state);
-        ASSERT_EQ(findInconsistency(state), "");
-        window->controller().loadPosition(state);
-        window->controller().paintTable();
-    }
+    void layOut(const std::function<void(GameState&)>& lay) { test::layOutByHand(*window, lay); }
 
     void clickTable(QPointF table, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(&canvas(), button, {}, fit().onWidget(table).toPoint());
@@ -272,28 +265,6 @@ TEST_F(ScaledTableTest, ClicksOnAScaledTablePlayAsOnTheOriginal) {
     EXPECT_EQ(test::positionOf(window->controller().state()), before);
 }
 
-// What the widget shows over its surface, in device pixels, outside the controls on the table:
-// the keyboard's ring alone.
-std::vector<QPoint> pixelsOverTheSurface(TableCanvas& canvas) {
-    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage surface = canvas.surface().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = surface.devicePixelRatio();
-    QRegion controls;
-    for (const QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        controls += QRect((QPointF(control->geometry().topLeft()) * ratio).toPoint(),
-                          (QSizeF(control->geometry().size()) * ratio).toSize());
-    }
-    std::vector<QPoint> differing;
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < surface.width(); ++x) {
-            if (shown.pixel(x, y) != surface.pixel(x, y) && !controls.contains(QPoint(x, y))) {
-                differing.emplace_back(x, y);
-            }
-        }
-    }
-    return differing;
-}
-
 // The keyboard's dotted ring grows with the table: it lies on the scaled outline one of the
 // original's pixels wide, in the table's light colour, with some of it on every side and the
 // scaled green gap between it and the chosen pile's frame.
@@ -314,7 +285,7 @@ TEST_F(ScaledTableTest, TheKeyboardsRingGrowsWithTheTable) {
                            f.onSurface(ring.bottomRight() + QPoint(1, 1)));
         const QRectF inner = outer.adjusted(f.pixels(), f.pixels(), -f.pixels(), -f.pixels());
         const QImage shown = canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const std::vector<QPoint> over = pixelsOverTheSurface(canvas());
+        const std::vector<QPoint> over = test::pixelsOverTheSurface(canvas());
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
         std::map<int, int> bySide;
         for (const QPoint& device : over) {

@@ -10,18 +10,50 @@
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QSettings>
 #include <QTest>
 
 #include <algorithm>
 
+#include "ModelFixtures.h"
 #include "app/LanguageChoice.h"
 #include "control/Words.h"
+#include "model/Invariants.h"
 #include "ui/art/CardImages.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/table/TableCanvas.h"
 
 namespace tarvel::test {
+
+void layOutByHand(MainWindow& window, const std::function<void(GameState&)>& lay) {
+    GameState state = emptyTable();
+    lay(state);
+    fillDeckWithTheRest(state);
+    ASSERT_EQ(findInconsistency(state), "");
+    window.controller().loadPosition(state);
+    window.controller().paintTable();
+}
+
+std::vector<QPoint> pixelsOverTheSurface(TableCanvas& canvas) {
+    const QImage shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage surface = canvas.surface().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = surface.devicePixelRatio();
+    QRegion controls;
+    for (const QWidget* control : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls += QRect((QPointF(control->geometry().topLeft()) * ratio).toPoint(),
+                          (QSizeF(control->geometry().size()) * ratio).toSize());
+    }
+    std::vector<QPoint> differing;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (shown.pixel(x, y) != surface.pixel(x, y) && !controls.contains(QPoint(x, y))) {
+                differing.emplace_back(x, y);
+            }
+        }
+    }
+    return differing;
+}
 
 void SpeakingWindow::start(const QByteArray& conf, DealNumber deal) {
     settings = std::make_unique<PrivateSettings>(conf);

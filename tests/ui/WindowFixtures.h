@@ -26,7 +26,8 @@
 
 namespace tarvel {
 class HelpWindow;
-}
+class TableCanvas;
+}  // namespace tarvel
 
 // Failure messages show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -111,6 +112,13 @@ public:
     QObject listener;
     QStringList spoken;
 };
+
+// A small table laid out by hand, the rest of the cards in the deck, and shown in the window.
+void layOutByHand(MainWindow& window, const std::function<void(GameState&)>& lay);
+
+// What the widget shows that its surface does not, in device pixels, outside the controls that
+// lie on the table: the keyboard's ring alone.
+std::vector<QPoint> pixelsOverTheSurface(TableCanvas& canvas);
 
 // Whether the surface shows exactly this picture at this place.
 bool showsPicture(const QImage& surface, int picture, QPoint origin);
