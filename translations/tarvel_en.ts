@@ -454,6 +454,10 @@ rules are in the game&apos;s help (F1). Qt&apos;s own options, such as -platform
         <source>Сохранённая партия не совпадает со своей раздачей: разложена новая.</source>
         <translation>The saved game does not match its deal: a new one has been dealt.</translation>
     </message>
+    <message>
+        <source>решение остановлено</source>
+        <translation>solution stopped</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::MessageBoxes</name>

@@ -113,7 +113,7 @@ TEST_F(AdviceWindowTest, TheHintFramesItsPlacesInAFrameOfItsOwnForAWhileAndIsSpo
         kSlowest));
 }
 
-TEST_F(AdviceWindowTest, InEnglishTheHintAndTheVerdictAreSpokenInEnglish) {
+TEST_F(AdviceWindowTest, InEnglishTheHintTheVerdictAndTheSolutionAreSpokenInEnglish) {
     const test::GameLanguage english(Language::English);
     start();
     const GameState position = window->controller().state();
@@ -126,6 +126,11 @@ TEST_F(AdviceWindowTest, InEnglishTheHintAndTheVerdictAreSpokenInEnglish) {
     window->applyOptions();
     ASSERT_TRUE(test::eventually(
         [&] { return window->verdictLabel().text() == QStringLiteral("can be won"); }, kSlowest));
+    window->solutionAction().trigger();
+    ASSERT_TRUE(
+        test::eventually([&] { return !window->advisor().course().steps().empty(); }, kSlowest));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(test::eventually([&] { return saidSomething("solution stopped"); }));
 }
 
 // Seed 1's deal takes the hint's whole budget, far longer than the click takes to come.

@@ -595,30 +595,28 @@ void MainWindow::hint() {
 }
 
 void MainWindow::toggleSolution() {
-    if (solutionPlaying_) {
+    if (advisor_.playingSolution()) {
         stopSolution();
         return;
     }
     if (controller_.state().selection.group != kNone) {
         controller_.pointerReleased(MouseButton::Right, 0, 0);
     }
-    solutionPlaying_ = true;
     qApp->installEventFilter(this);
     advisor_.playSolution();
 }
 
 void MainWindow::stopSolution() {
-    advisor_.stopSolution();
     if (solutionStep_ && controller_.state().selection.group != kNone) {
         controller_.pointerReleased(MouseButton::Right, 0, 0);
     }
     awaitingRelease_ = true;
     solutionEnded();
-    say("решение остановлено");
+    say(tr("решение остановлено").toStdString());
 }
 
 void MainWindow::solutionEnded() {
-    solutionPlaying_ = false;
+    advisor_.stopSolution();
     solutionTimer_.stop();
     solutionStep_.reset();
     if (!awaitingRelease_) {
@@ -637,7 +635,6 @@ void MainWindow::solutionTick() {
     if (step.kind == Step::Kind::Deck) {
         clicked = kNoPile;
         if (allCardsOnFoundations(controller_.state())) {
-            advisor_.stopSolution();
             solutionEnded();
         }
     } else if (controller_.state().selection.group == kNone) {
@@ -660,13 +657,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (solutionPlaying_) {
+            if (advisor_.playingSolution()) {
                 stopSolution();
             }
             return true;
         case QEvent::KeyRelease:
         case QEvent::MouseButtonRelease:
-            if (!solutionPlaying_) {
+            if (!advisor_.playingSolution()) {
                 awaitingRelease_ = false;
                 qApp->removeEventFilter(this);
             }

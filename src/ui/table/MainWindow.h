@@ -216,7 +216,6 @@ private:
     QTimer solutionTimer_;
     // The key or button that stopped the solution is let go of before keys and clicks act.
     bool awaitingRelease_ = false;
-    bool solutionPlaying_ = false;
     // The corner's text: the verdict while it is shown, or that the hint on show is a guess.
     QString verdictText_;
     bool guessShown_ = false;
