@@ -13,10 +13,11 @@ needs[build]="g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6
   qt6-tools-dev qt6-l10n-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core"
 # The tests: GoogleTest, the real program on a private X server with a window manager, its
 # accessibility tree read over AT-SPI on a private session bus, and what the screen reader Orca
-# speaks of it (through speech-dispatcher and espeak-ng, at a clock libfaketime holds still).
+# speaks of it (through speech-dispatcher and espeak-ng, at a clock libfaketime holds still);
+# the locales' sources, compiled by the tests that start it under a Russian or English locale.
 needs[test]="libgtest-dev libgmock-dev xvfb x11-utils xdotool openbox
   desktop-file-utils appstream file dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng libfaketime"
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng libfaketime locales"
 # The benchmarks: Google Benchmark, and Xlib with DAMAGE for the start-up watch.
 needs[bench]="libbenchmark-dev libx11-dev libxdamage-dev"
 # The Debian package: shlibdeps from dpkg-dev, and lintian to check it.
@@ -27,10 +28,11 @@ needs[fuzz]="clang libclang-rt-14-dev"
 # under Wine.
 needs[windows-check]="g++-mingw-w64-x86-64-posix wine wine64 googletest"
 # The whole game for Windows: Qt built from Debian's sources (dpkg-dev unpacks them), the
-# MinGW resource compiler, icotool for the program's icon, NSIS for the installer, and Wine's own
-# fonts for the game under Wine.
+# MinGW resource compiler, icotool for the program's icon, NSIS for the installer, Wine's own
+# fonts for the game under Wine, and the locales' sources for a Russian Windows.
 needs[windows]="g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64
-  fonts-wine googletest dpkg-dev xz-utils icoutils nsis unzip xvfb openbox xdotool x11-utils"
+  fonts-wine googletest dpkg-dev xz-utils icoutils nsis unzip xvfb openbox xdotool x11-utils
+  locales"
 # The real program under valgrind on a private X server (tests/memcheck/README.md).
 needs[memcheck]="valgrind xvfb xdotool x11-utils"
 

@@ -5,6 +5,7 @@
 # without either.
 set -u
 tarvel=$1
+. "$(dirname "$0")/../ui/xsession.sh"
 passed=0 failed=0
 
 expect() {  # name, expected exit code, text the output must hold, command...
@@ -25,6 +26,8 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 # No stored language option: the locale alone chooses.
 export XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+work=$XDG_RUNTIME_DIR
+needs localedef
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM)
 expect "help without a display" 0 "Usage: " "${no_display[@]}" "$tarvel" --help
 expect "help with Qt's options" 0 "-platform" env QT_QPA_PLATFORM=offscreen "$tarvel" --help-all
@@ -41,8 +44,10 @@ expect "a bad deal number without a display" 2 "bad deal number '12/'" \
   env -u DISPLAY -u WAYLAND_DISPLAY "$tarvel" --deal 12/
 
 # The help in the locale's language: Russian's (the texts' own) byte for byte under the C,
-# C.UTF-8, POSIX and Russian locales and without one, English under an English locale.
+# C.UTF-8, POSIX and Russian locales and without one, English under an English locale; real
+# locales, compiled for the test.
 unset LC_ALL LC_MESSAGES LANGUAGE
+compile_locales C.UTF-8 ru_RU.UTF-8 en_US.UTF-8
 russian_help=$(env -u LANG "${no_display[@]}" "$tarvel" --help)
 for locale in C C.UTF-8 POSIX ru_RU.UTF-8; do
   expect "the help under $locale" 0 "$russian_help" env LANG=$locale "${no_display[@]}" \

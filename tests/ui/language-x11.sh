@@ -2,12 +2,14 @@
 # The language of the real program's window as the X server has it, for each locale a player
 # may have: the main window's title (_NET_WM_NAME, read with xprop). Russian exactly as before
 # under C, POSIX, C.UTF-8, ru_RU.UTF-8 and an unset locale; English under en_US.UTF-8 and
-# en_GB.UTF-8; the language option above the locale. Skips (exit 77) where Xvfb, xdotool or xprop is missing.
+# en_GB.UTF-8; the language option above the locale. The locales are real ones, compiled for the
+# test. Skips (exit 77) where Xvfb, xdotool, xprop or localedef is missing.
 set -u
 tarvel=$1
 . "$(dirname "$0")/xsession.sh"
-needs Xvfb xdotool xprop
+needs Xvfb xdotool xprop localedef
 start_display
+compile_locales C.UTF-8 ru_RU.UTF-8 en_US.UTF-8 en_GB.UTF-8
 russian='Пасьянс "Тарвель" (версия 1.2) '
 english='Tarvel Patience (version 1.2) '
 failures=0

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sourced by the tests of the real program: a private Xvfb display (with openbox when the
-# test asks for a window manager), a private home and settings folder, and window look-ups.
+# test asks for a window manager), a private home and settings folder, window look-ups, and
+# locales compiled for the test.
 # Skips the test (exit 77) where a tool it needs is missing.
 
 # needs TOOL...: skip unless every tool is installed.
@@ -33,6 +34,19 @@ start_display() {
       sleep 0.1
     done
   fi
+}
+
+# compile_locales NAME...: the locales (such as ru_RU.UTF-8) compiled from Debian's locale
+# sources into the session's folder, and LOCPATH pointing there, so that the programs started
+# after it run under them as on a machine that has them, whichever locales this one generated.
+compile_locales() {
+  export LOCPATH=$work/locale
+  mkdir -p "$LOCPATH"
+  local name
+  for name in "$@"; do
+    localedef -i "${name%%.*}" -f "${name#*.}" "$LOCPATH/$name" >/dev/null 2>&1
+    [ -d "$LOCPATH/$name" ] || { echo "FAIL: the locale $name could not be compiled"; exit 1; }
+  done
 }
 
 # window_named TEXT: waits up to 10 s for a mapped window whose title contains TEXT, prints

@@ -1,31 +1,36 @@
 #!/usr/bin/env bash
-# The installer under Wine, silently, for the player alone and for all users: every file of the
-# portable folder installed, a Start-menu entry named in the installer's language, the game started from its installed place
-# (first-run message, table, help from F1 with another working folder), then the uninstaller:
-# no installed file, entry or uninstall record left, the player's settings kept.
-# Skips (exit 77) where Xvfb, openbox or xdotool is missing.
+# The installer under Wine, silently, for the player alone and for all users on an English
+# Windows, and for the player alone on a Russian one: every file of the portable folder
+# installed, a Start-menu entry and an uninstall record named in the installer's language, the
+# game started from its installed place (first-run message, table, help from F1 with another
+# working folder; in Russian on both Windows, which the game does not translate for C), then
+# the uninstaller: no installed file, entry or uninstall record left, the player's settings kept.
+# Skips (exit 77) where Xvfb, openbox, xdotool or localedef is missing.
 #
 #   installer.sh SETUP_EXE ZIP
 set -u
 setup=$(realpath "$1") zip=$(realpath "$2")
 . "$(dirname "$0")/../../ui/xsession.sh"
-needs Xvfb openbox xdotool xprop wine unzip
+needs Xvfb openbox xdotool xprop wine unzip localedef iconv
 : "${WINEPREFIX:?the Wine prefix the build uses}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 start_display wm
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort > "$work/packed"
+unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort > "$work/packed"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvel'
 settings_key='HKCU\Software\Ombrelux\Tarvel1.2'
 
-reg_value() {  # reg_value KEY NAME: the data of a REG_SZ value, empty when missing
-  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"
+# reg_value KEY NAME: the data of a REG_SZ value, empty when missing. Read from the key's export
+# (UTF-16) rather than from reg query, which writes in the console's code page.
+reg_value() {
+  rm -f "$work/key.reg"
+  wine reg export "$1" "$(winepath -w "$work/key.reg")" /y >/dev/null 2>&1 || return 0
+  iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' |
+    sed -n "s/^\"$2\"=\"\(.*\)\"$/\1/p" | sed 's/\\\(.\)/\1/g'
 }
 
-# The entry is named in the installer's language: English here, where Wine reads the C locale
-# as an English Windows; a Russian Windows (or any other) gets «Тарвель».
 shortcuts() { find "$WINEPREFIX/drive_c" \( -name 'Tarvel.lnk' -o -name 'Тарвель.lnk' \) 2>/dev/null; }
 
 # plays_from DIR: the installed game starts from another folder, shows its first-run message,
@@ -49,22 +54,24 @@ plays_from() {
   [ $ok -eq 1 ]
 }
 
-for mode in CurrentUser AllUsers; do
+# installs_and_removes MODE NAME: the installer for MODE (CurrentUser or AllUsers) names its
+# entry and uninstall record NAME, the game plays, the uninstaller leaves nothing but settings.
+installs_and_removes() {
+  local mode=$1 name=$2 root place dir uninstaller
   [ $mode = CurrentUser ] && root=HKCU || root=HKLM
   wine reg delete 'HKCU\Software\Ombrelux' /f >/dev/null 2>&1
   wine "$setup" /S /$mode || fail "$mode: the installer failed"
   place=$(reg_value "$root\\$uninstall_key" InstallLocation)
-  [ -n "$place" ] || { fail "$mode: no uninstall record under $root"; continue; }
+  [ -n "$place" ] || { fail "$mode: no uninstall record under $root"; return; }
   dir=$(winepath -u "$place" 2>/dev/null)
-  echo "$mode: installed in $place"
-  (cd "$dir" && find . -type f | sed 's|^\./||' | grep -vx uninstall.exe | sort) > "$work/installed"
+  echo "$mode, $name: installed in $place"
+  (cd "$dir" && find . -type f | sed 's|^\./||' | grep -vx uninstall.exe | LC_ALL=C sort) > "$work/installed"
   diff "$work/packed" "$work/installed" >/dev/null ||
     fail "$mode: installed files differ from the zip: $(diff "$work/packed" "$work/installed" | tr '\n' ' ')"
-  [ -n "$(shortcuts)" ] || fail "$mode: no Start-menu entry"
-  [ "$(shortcuts | sed 's|.*/||')" = Tarvel.lnk ] ||
-    fail "$mode: the English installer's entry is $(shortcuts | sed 's|.*/||')"
-  [ "$(reg_value "$root\\$uninstall_key" DisplayName)" = Tarvel ] ||
-    fail "$mode: the English installer's uninstall record is named otherwise"
+  [ "$(shortcuts | sed 's|.*/||')" = "$name.lnk" ] ||
+    fail "$mode: the Start-menu entry is '$(shortcuts | sed 's|.*/||')', not $name.lnk"
+  [ "$(reg_value "$root\\$uninstall_key" DisplayName)" = "$name" ] ||
+    fail "$mode: the uninstall record is named '$(reg_value "$root\\$uninstall_key" DisplayName)', not $name"
   plays_from "$dir" || fail "$mode: the installed game did not play"
   wine reg query "$settings_key" >/dev/null 2>&1 || fail "$mode: the game wrote no settings"
 
@@ -77,5 +84,19 @@ for mode in CurrentUser AllUsers; do
   [ -z "$(reg_value "$root\\$uninstall_key" DisplayName)" ] || fail "$mode: the uninstall record stays"
   [ -n "$uninstaller" ] || fail "$mode: no quiet uninstall command recorded"
   wine reg query "$settings_key" >/dev/null 2>&1 || fail "$mode: the uninstaller removed the settings"
-done
+}
+
+# Wine takes the Windows language from the locale: C.UTF-8 is an English Windows. (Under the C
+# locale Wine writes the windows' Russian titles as question marks in WM_NAME, where xdotool
+# looks for them.)
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
+installs_and_removes CurrentUser Tarvel
+installs_and_removes AllUsers Tarvel
+# A Russian Windows, from a wineserver started under the Russian locale.
+compile_locales ru_RU.UTF-8
+wineserver -k
+export LANG=ru_RU.UTF-8
+installs_and_removes CurrentUser Тарвель
+wineserver -k
 exit $status
