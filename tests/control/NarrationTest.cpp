@@ -15,11 +15,10 @@
 namespace tarvel {
 namespace {
 
-using test::ByLanguage;
 using test::kSpokenLanguages;
 using test::lay;
 using Said = std::vector<std::string>;
-using Texts = ByLanguage<const char*>;
+using Texts = test::ByLanguage<const char*>;
 
 struct Laid {
     std::int32_t group;
