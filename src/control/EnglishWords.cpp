@@ -97,91 +97,6 @@ public:
         return std::to_string(count) + (count == 1 ? " card" : " cards");
     }
 
-    std::string passText(std::int32_t passesLeft) const override {
-        if (passesLeft <= 0) {
-            return "no passes left";
-        }
-        return "pass " + std::to_string(kStartingPasses + 1 - passesLeft) + " of " +
-               std::to_string(kStartingPasses);
-    }
-
-    std::string pileContents(const GameState& state, PileRef pile) const override {
-        const std::int32_t count = pileSize(state, pile.group, pile.pile);
-        if (count == 0) {
-            return "empty";
-        }
-        std::string contents = cardName(*peekTop(state, pile.group, pile.pile));
-        if (count > 1) {
-            contents += ", " + cardCount(count);
-        }
-        return contents;
-    }
-
-    std::string placeName(const GameState& state, std::int32_t place) const override {
-        if (place < 0 || place >= kPlaceCount) {
-            return {};
-        }
-        std::string name = placeTitle(place) + ": ";
-        if (place == kDeckPlace) {
-            const std::int32_t count = state.deck.size();
-            name += (count > 0 ? cardCount(count) : "empty") + ", " + passText(state.passesLeft);
-        } else {
-            name += pileContents(state, placePiles[static_cast<std::size_t>(place)]);
-        }
-        return name;
-    }
-
-    std::string selectedText(const GameState& state, PileRef pile) const override {
-        return "selected: " + selectionWords(state, pile);
-    }
-
-    std::string selectionDroppedText() const override { return "selection cleared"; }
-
-    std::string nothingSelectedText() const override { return "nothing selected"; }
-
-    std::string nothingToTakeText(PileRef pile) const override {
-        return pile.group == Foundation ? "cards can't be taken from the foundations"
-                                        : "no cards here";
-    }
-
-    std::string movedText(const GameState& state, PileRef from, PileRef to) const override {
-        std::string text =
-            moveWords(peekTop(state, to.group, to.pile), from, to) + "; " + pileName(from);
-        if (hasCards(state, from.group, from.pile)) {
-            text += " shows " + pileContents(state, from);
-        } else {
-            text += " is empty";
-        }
-        if (allCardsOnFoundations(state)) {
-            text += "; " + allHome();
-        }
-        return text;
-    }
-
-    std::string refusedText(const GameState& state, PileRef from, PileRef to) const override {
-        return "can't: " + refusalReason(refusalOf(state, from, to), to);
-    }
-
-    std::string deckUsedText(const GameState& state, bool gathered,
-                             bool selectionDropped) const override {
-        std::vector<std::string> parts;
-        if (gathered) {
-            parts.emplace_back("Row gathered into the deck");
-        }
-        std::vector<std::string> cards;
-        for (const Card& card : cardsFed(state, gathered)) {
-            cards.push_back(cardName(card));
-        }
-        if (!cards.empty()) {
-            parts.push_back("dealt " + joined(cards, ", "));
-        }
-        parts.push_back(deckLeft(state));
-        if (selectionDropped) {
-            parts.push_back(selectionDroppedText());
-        }
-        return joined(parts, "; ");
-    }
-
     std::string undoneText(const GameState& state, const StepUndo& step) const override {
         switch (step.kind) {
             case StepUndo::Kind::Move: {
@@ -196,28 +111,6 @@ public:
                 break;
         }
         return "gathering undone: " + deckLeft(state) + "; Row: " + rowTops(state);
-    }
-
-    std::string redoneText(const GameState& state, const StepUndo& step,
-                           bool selectionDropped) const override {
-        std::string text = "redone: ";
-        if (step.kind != StepUndo::Kind::Move) {
-            return text +
-                   deckUsedText(state, step.kind == StepUndo::Kind::Gather, selectionDropped);
-        }
-        text += movedText(state, step.movedFrom, step.movedTo);
-        if (selectionDropped) {
-            text += "; " + selectionDroppedText();
-        }
-        return text;
-    }
-
-    std::string dealtText(const GameState& state) const override {
-        return "New game. " + crossReading(state) + " The Row is empty; " + deckLeft(state) + '.';
-    }
-
-    std::string rowReading(const GameState& state) const override {
-        return "Row: " + rowTops(state) + '.';
     }
 
     std::string crossReading(const GameState& state) const override {
@@ -241,33 +134,32 @@ public:
         return joined(piles, "; ") + '.';
     }
 
-    std::string deckAndStoreReading(const GameState& state) const override {
-        std::string text =
-            placeName(state, kDeckPlace) + ". " + placeName(state, placeOf({Store, 0})) + ". ";
-        const PileRef selection = state.selection;
-        if (selection.group != kNone && hasCards(state, selection.group, selection.pile)) {
-            text += "Selected: " + selectionWords(state, selection) + '.';
-        } else {
-            text += "Nothing selected.";
-        }
-        return text;
-    }
-
-    std::string edgeText() const override { return "edge"; }
-
-    std::string nothingToUndoText() const override { return "nothing to undo"; }
-
-    std::string nothingToRedoText() const override { return "nothing to redo"; }
-
-    std::string stepText(const GameState& before, const Step& step) const override {
-        if (step.kind == Step::Kind::Deck) {
-            if (allCardsOnFoundations(before)) {
-                return allHome();
-            }
-            return before.deck.hasCards() ? "deal from the deck to the Row"
-                                          : "gather the Row into the deck";
-        }
-        return moveWords(peekTop(before, step.from.group, step.from.pile), step.from, step.to);
+    const PlayPhrases& playPhrases() const override {
+        static const PlayPhrases phrases{
+            .empty = "empty",
+            .pass = "pass %1 of %2",
+            .noPassesLeft = "no passes left",
+            .selected = "selected: %1",
+            .selectedReading = "Selected: %1.",
+            .nothingSelectedReading = "Nothing selected.",
+            .selectionDropped = "selection cleared",
+            .nothingSelected = "nothing selected",
+            .noCardsHere = "no cards here",
+            .notFromFoundations = "cards can't be taken from the foundations",
+            .refused = "can't: %1",
+            .gathered = "Row gathered into the deck",
+            .fed = "dealt %1",
+            .redone = "redone: %1",
+            .dealt = "New game. %1 The Row is empty; %2.",
+            .row = "Row: %1.",
+            .allHome = "all cards are on the foundations",
+            .deal = "deal from the deck to the Row",
+            .gather = "gather the Row into the deck",
+            .edge = "edge",
+            .nothingToUndo = "nothing to undo",
+            .nothingToRedo = "nothing to redo",
+        };
+        return phrases;
     }
 
     const AdvicePhrases& advicePhrases() const override {
@@ -297,15 +189,25 @@ public:
     }
 
 private:
-    static std::string allHome() { return "all cards are on the foundations"; }
+    // The selected card and where it lies: "queen of hearts in Row 3".
+    std::string selectionWords(const GameState& state, PileRef pile) const override {
+        const Card* top = peekTop(state, pile.group, pile.pile);
+        return (top != nullptr ? cardName(*top) : std::string("nothing")) + " in " + pileName(pile);
+    }
 
-    // "king of clubs from Row 3 to the store".
-    std::string moveWords(const Card* card, PileRef from, PileRef to) const {
+    std::string moveWords(const Card* card, PileRef from, PileRef to) const override {
         return (card != nullptr ? cardName(*card) + ' ' : std::string()) + "from " +
                pileName(from) + " to " + pileName(to);
     }
 
-    std::string refusalReason(const Refusal& refusal, PileRef to) const {
+    std::string sourceAfterMove(const GameState& state, PileRef from) const override {
+        if (hasCards(state, from.group, from.pile)) {
+            return pileName(from) + " shows " + pileContents(state, from);
+        }
+        return pileName(from) + " is empty";
+    }
+
+    std::string refusalReason(const Refusal& refusal, PileRef to) const override {
         switch (refusal.rule) {
             case BrokenRule::NoCardToMove:
                 return "no cards at the selected place";
@@ -332,24 +234,10 @@ private:
         return pileName(to) + " takes only the " + cardName(refusal.card);
     }
 
-    std::string deckLeft(const GameState& state) const {
+    std::string deckLeft(const GameState& state) const override {
         const std::int32_t count = state.deck.size();
         return (count > 0 ? cardCount(count) + " in the deck" : std::string("the deck is empty")) +
                ", " + passText(state.passesLeft);
-    }
-
-    std::string rowTops(const GameState& state) const {
-        std::vector<std::string> piles;
-        for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
-            piles.push_back(pileContents(state, {Row, pile}));
-        }
-        return joined(piles, "; ");
-    }
-
-    // The selected card and where it lies: "queen of hearts in Row 3".
-    std::string selectionWords(const GameState& state, PileRef pile) const {
-        const Card* top = peekTop(state, pile.group, pile.pile);
-        return (top != nullptr ? cardName(*top) : std::string("nothing")) + " in " + pileName(pile);
     }
 };
 

@@ -11,11 +11,11 @@ std::string selectedText(const GameState& state, PileRef pile) {
 }
 
 std::string selectionDroppedText() {
-    return words().selectionDroppedText();
+    return words().playPhrases().selectionDropped;
 }
 
 std::string nothingSelectedText() {
-    return words().nothingSelectedText();
+    return words().playPhrases().nothingSelected;
 }
 
 std::string nothingToTakeText(PileRef pile) {
@@ -63,15 +63,15 @@ std::string deckAndStoreReading(const GameState& state) {
 }
 
 std::string edgeText() {
-    return words().edgeText();
+    return words().playPhrases().edge;
 }
 
 std::string nothingToUndoText() {
-    return words().nothingToUndoText();
+    return words().playPhrases().nothingToUndo;
 }
 
 std::string nothingToRedoText() {
-    return words().nothingToRedoText();
+    return words().playPhrases().nothingToRedo;
 }
 
 std::string stepText(const GameState& before, const Step& step) {

@@ -117,93 +117,6 @@ public:
         return std::to_string(count) + ' ' + word;
     }
 
-    std::string passText(std::int32_t passesLeft) const override {
-        if (passesLeft <= 0) {
-            return "проходы кончились";
-        }
-        return "проход " + std::to_string(kStartingPasses + 1 - passesLeft) + " из " +
-               std::to_string(kStartingPasses);
-    }
-
-    std::string pileContents(const GameState& state, PileRef pile) const override {
-        const std::int32_t count = pileSize(state, pile.group, pile.pile);
-        if (count == 0) {
-            return "пусто";
-        }
-        std::string contents = cardName(*peekTop(state, pile.group, pile.pile));
-        if (count > 1) {
-            contents += ", " + cardCount(count);
-        }
-        return contents;
-    }
-
-    std::string placeName(const GameState& state, std::int32_t place) const override {
-        if (place < 0 || place >= kPlaceCount) {
-            return {};
-        }
-        std::string name = placeTitle(place) + ": ";
-        if (place == kDeckPlace) {
-            const std::int32_t count = state.deck.size();
-            name += (count > 0 ? cardCount(count) : "пусто") + ", " + passText(state.passesLeft);
-        } else {
-            name += pileContents(state, placePiles[static_cast<std::size_t>(place)]);
-        }
-        return name;
-    }
-
-    std::string selectedText(const GameState& state, PileRef pile) const override {
-        return "выбрана: " + selectionWords(state, pile);
-    }
-
-    std::string selectionDroppedText() const override { return "выбор снят"; }
-
-    std::string nothingSelectedText() const override { return "ничего не выбрано"; }
-
-    std::string nothingToTakeText(PileRef pile) const override {
-        return pile.group == Foundation ? "с баз карты не берут" : "здесь нет карт";
-    }
-
-    std::string movedText(const GameState& state, PileRef from, PileRef to) const override {
-        const Card* moved = peekTop(state, to.group, to.pile);
-        const PlaceWords source = pileWords(from);
-        std::string text = (moved != nullptr ? cardName(*moved) : std::string()) + ' ' +
-                           source.from + ' ' + pileWords(to).onto + "; " + source.within;
-        if (const Card* uncovered = peekTop(state, from.group, from.pile)) {
-            text += (cardNameIsMasculine(*uncovered) ? " открылся " : " открылась ") +
-                    pileContents(state, from);
-        } else {
-            text += " пусто";
-        }
-        if (allCardsOnFoundations(state)) {
-            text += "; все карты на базах";
-        }
-        return text;
-    }
-
-    std::string refusedText(const GameState& state, PileRef from, PileRef to) const override {
-        return "нельзя: " + refusalReason(refusalOf(state, from, to), to);
-    }
-
-    std::string deckUsedText(const GameState& state, bool gathered,
-                             bool selectionDropped) const override {
-        std::vector<std::string> parts;
-        if (gathered) {
-            parts.push_back("ряд собран в колоду");
-        }
-        std::vector<std::string> cards;
-        for (const Card& card : cardsFed(state, gathered)) {
-            cards.push_back(cardName(card));
-        }
-        if (!cards.empty()) {
-            parts.push_back("в ряд: " + joined(cards, ", "));
-        }
-        parts.push_back(deckLeft(state));
-        if (selectionDropped) {
-            parts.push_back(selectionDroppedText());
-        }
-        return joined(parts, "; ");
-    }
-
     std::string undoneText(const GameState& state, const StepUndo& step) const override {
         switch (step.kind) {
             case StepUndo::Kind::Move: {
@@ -221,28 +134,6 @@ public:
                 break;
         }
         return "сбор ряда отменён: " + deckLeft(state) + "; в ряду: " + rowTops(state);
-    }
-
-    std::string redoneText(const GameState& state, const StepUndo& step,
-                           bool selectionDropped) const override {
-        std::string text = "ход возвращён: ";
-        if (step.kind != StepUndo::Kind::Move) {
-            return text +
-                   deckUsedText(state, step.kind == StepUndo::Kind::Gather, selectionDropped);
-        }
-        text += movedText(state, step.movedFrom, step.movedTo);
-        if (selectionDropped) {
-            text += "; " + selectionDroppedText();
-        }
-        return text;
-    }
-
-    std::string dealtText(const GameState& state) const override {
-        return "Новая игра. " + crossReading(state) + " Ряд пуст, " + deckLeft(state) + '.';
-    }
-
-    std::string rowReading(const GameState& state) const override {
-        return "Ряд: " + rowTops(state) + '.';
     }
 
     std::string crossReading(const GameState& state) const override {
@@ -269,34 +160,32 @@ public:
         return joined(piles, "; ") + '.';
     }
 
-    std::string deckAndStoreReading(const GameState& state) const override {
-        std::string text =
-            placeName(state, kDeckPlace) + ". " + placeName(state, placeOf({Store, 0})) + ". ";
-        const PileRef selection = state.selection;
-        if (selection.group != kNone && hasCards(state, selection.group, selection.pile)) {
-            text += "Выбрана: " + selectionWords(state, selection) + '.';
-        } else {
-            text += "Ничего не выбрано.";
-        }
-        return text;
-    }
-
-    std::string edgeText() const override { return "край"; }
-
-    std::string nothingToUndoText() const override { return "отменять нечего"; }
-
-    std::string nothingToRedoText() const override { return "возвращать нечего"; }
-
-    std::string stepText(const GameState& before, const Step& step) const override {
-        if (step.kind == Step::Kind::Deck) {
-            if (allCardsOnFoundations(before)) {
-                return "все карты на базах";
-            }
-            return before.deck.hasCards() ? "сдать из колоды в ряд" : "собрать ряд в колоду";
-        }
-        const Card* card = peekTop(before, step.from.group, step.from.pile);
-        return (card != nullptr ? cardName(*card) + ' ' : std::string()) +
-               pileWords(step.from).from + ' ' + pileWords(step.to).onto;
+    const PlayPhrases& playPhrases() const override {
+        static const PlayPhrases phrases{
+            .empty = "пусто",
+            .pass = "проход %1 из %2",
+            .noPassesLeft = "проходы кончились",
+            .selected = "выбрана: %1",
+            .selectedReading = "Выбрана: %1.",
+            .nothingSelectedReading = "Ничего не выбрано.",
+            .selectionDropped = "выбор снят",
+            .nothingSelected = "ничего не выбрано",
+            .noCardsHere = "здесь нет карт",
+            .notFromFoundations = "с баз карты не берут",
+            .refused = "нельзя: %1",
+            .gathered = "ряд собран в колоду",
+            .fed = "в ряд: %1",
+            .redone = "ход возвращён: %1",
+            .dealt = "Новая игра. %1 Ряд пуст, %2.",
+            .row = "Ряд: %1.",
+            .allHome = "все карты на базах",
+            .deal = "сдать из колоды в ряд",
+            .gather = "собрать ряд в колоду",
+            .edge = "край",
+            .nothingToUndo = "отменять нечего",
+            .nothingToRedo = "возвращать нечего",
+        };
+        return phrases;
     }
 
     const AdvicePhrases& advicePhrases() const override {
@@ -326,7 +215,27 @@ public:
     }
 
 private:
-    std::string refusalReason(const Refusal& refusal, PileRef to) const {
+    std::string selectionWords(const GameState& state, PileRef pile) const override {
+        const Card* top = peekTop(state, pile.group, pile.pile);
+        return (top != nullptr ? cardName(*top) : std::string("пусто")) + ", " +
+               pileWords(pile).inText;
+    }
+
+    std::string moveWords(const Card* card, PileRef from, PileRef to) const override {
+        return (card != nullptr ? cardName(*card) + ' ' : std::string()) + pileWords(from).from +
+               ' ' + pileWords(to).onto;
+    }
+
+    // The verb agrees with the card uncovered; an emptied pile is "пусто" there.
+    std::string sourceAfterMove(const GameState& state, PileRef from) const override {
+        std::string text = pileWords(from).within + ' ';
+        if (const Card* uncovered = peekTop(state, from.group, from.pile)) {
+            text += cardNameIsMasculine(*uncovered) ? "открылся " : "открылась ";
+        }
+        return text + pileContents(state, from);
+    }
+
+    std::string refusalReason(const Refusal& refusal, PileRef to) const override {
         const PlaceWords target = pileWords(to);
         switch (refusal.rule) {
             case BrokenRule::NoCardToMove:
@@ -354,25 +263,10 @@ private:
         return target.inText + " принимает только " + cardNameAccusative(refusal.card);
     }
 
-    std::string deckLeft(const GameState& state) const {
+    std::string deckLeft(const GameState& state) const override {
         const std::int32_t count = state.deck.size();
         return (count > 0 ? "в колоде " + std::to_string(count) : std::string("колода пуста")) +
                ", " + passText(state.passesLeft);
-    }
-
-    std::string rowTops(const GameState& state) const {
-        std::vector<std::string> piles;
-        for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
-            piles.push_back(pileContents(state, {Row, pile}));
-        }
-        return joined(piles, "; ");
-    }
-
-    // The selected card and where it lies: "дама червей, Ряд 3".
-    std::string selectionWords(const GameState& state, PileRef pile) const {
-        const Card* top = peekTop(state, pile.group, pile.pile);
-        return (top != nullptr ? cardName(*top) : std::string("пусто")) + ", " +
-               pileWords(pile).inText;
     }
 };
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The places' names as a screen reader speaks them.
+// The places' names as a screen reader speaks them, in each language.
 #include <gtest/gtest.h>
 
 #include "ModelFixtures.h"
@@ -10,39 +10,72 @@
 namespace tarvel {
 namespace {
 
+using test::kSpokenLanguages;
+using Texts = test::ByLanguage<const char*>;
+
 TEST(PlaceNames, TitlesSayWhereThePlaceLies) {
-    std::vector<std::string> titles;
-    for (std::int32_t place = 0; place < kPlaceCount; ++place) {
-        titles.push_back(placeTitle(place));
+    const struct {
+        Language language;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {Language::Russian,
+         {
+             "Колода",
+             "Ряд 1",
+             "Ряд 2",
+             "Ряд 3",
+             "Ряд 4",
+             "Ряд 5",
+             "Склад",
+             "Верхняя внутренняя",
+             "Правая внутренняя",
+             "Нижняя внутренняя",
+             "Левая внутренняя",
+             "Верхняя внешняя",
+             "Правая внешняя",
+             "Нижняя внешняя",
+             "Левая внешняя",
+             "Левая верхняя база",
+             "Правая верхняя база",
+             "Правая нижняя база",
+             "Левая нижняя база",
+         }},
+        {Language::English,
+         {
+             "Deck",
+             "Row 1",
+             "Row 2",
+             "Row 3",
+             "Row 4",
+             "Row 5",
+             "Store",
+             "Top inner",
+             "Right inner",
+             "Bottom inner",
+             "Left inner",
+             "Top outer",
+             "Right outer",
+             "Bottom outer",
+             "Left outer",
+             "Top-left foundation",
+             "Top-right foundation",
+             "Bottom-right foundation",
+             "Bottom-left foundation",
+         }},
+    };
+    for (const auto& c : cases) {
+        const test::SpokenLanguage spoken(c.language);
+        std::vector<std::string> titles;
+        for (std::int32_t place = 0; place < kPlaceCount; ++place) {
+            titles.push_back(placeTitle(place));
+        }
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(placeTitle(-1), "");
+        EXPECT_EQ(placeTitle(kPlaceCount), "");
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{
-                          "Колода",
-                          "Ряд 1",
-                          "Ряд 2",
-                          "Ряд 3",
-                          "Ряд 4",
-                          "Ряд 5",
-                          "Склад",
-                          "Верхняя внутренняя",
-                          "Правая внутренняя",
-                          "Нижняя внутренняя",
-                          "Левая внутренняя",
-                          "Верхняя внешняя",
-                          "Правая внешняя",
-                          "Нижняя внешняя",
-                          "Левая внешняя",
-                          "Левая верхняя база",
-                          "Правая верхняя база",
-                          "Правая нижняя база",
-                          "Левая нижняя база",
-                      }));
-    EXPECT_EQ(placeTitle(-1), "");
-    EXPECT_EQ(placeTitle(kPlaceCount), "");
-    EXPECT_EQ(pileWords({Inner, 4}).title, "");
-    EXPECT_EQ(pileWords({Store, 1}).title, "");
-    EXPECT_EQ(pileWords(kNoPile).title, "");
 }
 
+// The cases and genders the Russian sentences are built from.
 TEST(PlaceNames, TheFormsASentenceNeeds) {
     const struct {
         PileRef pile;
@@ -73,18 +106,10 @@ TEST(PlaceNames, TheFormsASentenceNeeds) {
         EXPECT_EQ(words.within, c.words.within);
     }
     EXPECT_EQ(placeWords(kDeckPlace).within, "в колоде");
-}
+    EXPECT_EQ(pileWords({Inner, 4}).title, "");
+    EXPECT_EQ(pileWords({Store, 1}).title, "");
+    EXPECT_EQ(pileWords(kNoPile).title, "");
 
-TEST(PlaceNames, CardsAndCounts) {
-    const struct {
-        const char* card;
-        const char* name;
-    } cards[] = {{"AC", "туз треф"},       {"2D", "двойка бубен"}, {"10H", "десятка червей"},
-                 {"JS", "валет пик"},      {"QH", "дама червей"},  {"KS", "король пик"},
-                 {"8D", "восьмерка бубен"}};
-    for (const auto& c : cards) {
-        EXPECT_EQ(cardName(test::card(c.card)), c.name) << c.card;
-    }
     const struct {
         const char* card;
         const char* object;
@@ -96,13 +121,52 @@ TEST(PlaceNames, CardsAndCounts) {
         EXPECT_EQ(cardNameAccusative(test::card(c.card)), c.object) << c.card;
         EXPECT_EQ(cardNameIsMasculine(test::card(c.card)), c.masculine) << c.card;
     }
-    EXPECT_EQ(cardName(Card()), "") << "an empty slot";
-    const std::pair<std::int32_t, const char*> counts[] = {
-        {0, "0 карт"},   {1, "1 карта"},     {2, "2 карты"},     {4, "4 карты"},   {5, "5 карт"},
-        {11, "11 карт"}, {12, "12 карт"},    {14, "14 карт"},    {21, "21 карта"}, {22, "22 карты"},
-        {25, "25 карт"}, {101, "101 карта"}, {104, "104 карты"}, {111, "111 карт"}};
-    for (const auto& [count, text] : counts) {
-        EXPECT_EQ(cardCount(count), text);
+}
+
+TEST(PlaceNames, CardsCountsAndPasses) {
+    const struct {
+        const char* card;
+        Texts name;
+    } cards[] = {
+        {"AC", {"туз треф", "ace of clubs"}},         {"2D", {"двойка бубен", "2 of diamonds"}},
+        {"10H", {"десятка червей", "10 of hearts"}},  {"JS", {"валет пик", "jack of spades"}},
+        {"QH", {"дама червей", "queen of hearts"}},   {"KS", {"король пик", "king of spades"}},
+        {"8D", {"восьмерка бубен", "8 of diamonds"}},
+    };
+    // Russian's word for a card follows the last two digits of the count.
+    const struct {
+        std::int32_t count;
+        Texts text;
+    } counts[] = {
+        {0, {"0 карт", "0 cards"}},        {1, {"1 карта", "1 card"}},
+        {2, {"2 карты", "2 cards"}},       {4, {"4 карты", "4 cards"}},
+        {5, {"5 карт", "5 cards"}},        {11, {"11 карт", "11 cards"}},
+        {12, {"12 карт", "12 cards"}},     {14, {"14 карт", "14 cards"}},
+        {21, {"21 карта", "21 cards"}},    {22, {"22 карты", "22 cards"}},
+        {25, {"25 карт", "25 cards"}},     {101, {"101 карта", "101 cards"}},
+        {104, {"104 карты", "104 cards"}}, {111, {"111 карт", "111 cards"}},
+    };
+    const struct {
+        std::int32_t passesLeft;
+        Texts text;
+    } passes[] = {
+        {5, {"проход 1 из 5", "pass 1 of 5"}},
+        {4, {"проход 2 из 5", "pass 2 of 5"}},
+        {1, {"проход 5 из 5", "pass 5 of 5"}},
+        {0, {"проходы кончились", "no passes left"}},
+    };
+    for (const Language language : kSpokenLanguages) {
+        const test::SpokenLanguage spoken(language);
+        for (const auto& c : cards) {
+            EXPECT_EQ(cardName(test::card(c.card)), c.name.in(language)) << c.card;
+        }
+        EXPECT_EQ(cardName(Card()), "") << "an empty slot";
+        for (const auto& c : counts) {
+            EXPECT_EQ(cardCount(c.count), c.text.in(language));
+        }
+        for (const auto& c : passes) {
+            EXPECT_EQ(passText(c.passesLeft), c.text.in(language));
+        }
     }
 }
 
@@ -115,115 +179,43 @@ TEST(PlaceNames, ThePlaceThenItsTopCardAndCount) {
     state.passesLeft = 4;
     const struct {
         std::int32_t place;
-        const char* name;
+        Texts name;
     } cases[] = {
-        {kDeckPlace, "Колода: 94 карты, проход 2 из 5"},
-        {placeOf({Inner, 1}), "Правая внутренняя: дама червей, 7 карт"},
-        {placeOf({Foundation, 0}), "Левая верхняя база: король пик"},
-        {placeOf({Row, 4}), "Ряд 5: десятка бубен, 2 карты"},
-        {placeOf({Store, 0}), "Склад: пусто"},
-        {-1, ""},
-        {kPlaceCount, ""},
+        {kDeckPlace, {"Колода: 94 карты, проход 2 из 5", "Deck: 94 cards, pass 2 of 5"}},
+        {placeOf({Inner, 1}),
+         {"Правая внутренняя: дама червей, 7 карт", "Right inner: queen of hearts, 7 cards"}},
+        {placeOf({Foundation, 0}),
+         {"Левая верхняя база: король пик", "Top-left foundation: king of spades"}},
+        {placeOf({Row, 4}), {"Ряд 5: десятка бубен, 2 карты", "Row 5: 10 of diamonds, 2 cards"}},
+        {placeOf({Store, 0}), {"Склад: пусто", "Store: empty"}},
+        {-1, {"", ""}},
+        {kPlaceCount, {"", ""}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(placeName(state, c.place), c.name) << c.place;
-    }
-    for (Card& slot : state.deck.slots) {
-        slot.present = false;
-    }
-    state.passesLeft = 1;
-    EXPECT_EQ(placeName(state, kDeckPlace), "Колода: пусто, проход 5 из 5");
-    state.passesLeft = 0;
-    EXPECT_EQ(placeName(state, kDeckPlace), "Колода: пусто, проходы кончились");
-}
-
-TEST(EnglishPlaceNames, TitlesSayWhereThePlaceLies) {
-    const test::SpokenLanguage english(Language::English);
-    std::vector<std::string> titles;
-    for (std::int32_t place = 0; place < kPlaceCount; ++place) {
-        titles.push_back(placeTitle(place));
-    }
-    EXPECT_EQ(titles, (std::vector<std::string>{
-                          "Deck",
-                          "Row 1",
-                          "Row 2",
-                          "Row 3",
-                          "Row 4",
-                          "Row 5",
-                          "Store",
-                          "Top inner",
-                          "Right inner",
-                          "Bottom inner",
-                          "Left inner",
-                          "Top outer",
-                          "Right outer",
-                          "Bottom outer",
-                          "Left outer",
-                          "Top-left foundation",
-                          "Top-right foundation",
-                          "Bottom-right foundation",
-                          "Bottom-left foundation",
-                      }));
-    EXPECT_EQ(placeTitle(-1), "");
-    EXPECT_EQ(placeTitle(kPlaceCount), "");
-}
-
-TEST(EnglishPlaceNames, CardsAndCounts) {
-    const test::SpokenLanguage english(Language::English);
+    // The deck with its first slot's card or none, and the passes left.
     const struct {
-        const char* card;
-        const char* name;
-    } cards[] = {{"AC", "ace of clubs"},   {"2D", "2 of diamonds"},   {"10H", "10 of hearts"},
-                 {"JS", "jack of spades"}, {"QH", "queen of hearts"}, {"KS", "king of spades"},
-                 {"8D", "8 of diamonds"}};
-    for (const auto& c : cards) {
-        EXPECT_EQ(cardName(test::card(c.card)), c.name) << c.card;
-    }
-    EXPECT_EQ(cardName(Card()), "") << "an empty slot";
-    const std::pair<std::int32_t, const char*> counts[] = {
-        {0, "0 cards"},   {1, "1 card"},    {2, "2 cards"},    {11, "11 cards"},
-        {21, "21 cards"}, {22, "22 cards"}, {101, "101 cards"}};
-    for (const auto& [count, text] : counts) {
-        EXPECT_EQ(cardCount(count), text);
-    }
-    const std::pair<std::int32_t, const char*> passes[] = {
-        {5, "pass 1 of 5"}, {4, "pass 2 of 5"}, {1, "pass 5 of 5"}, {0, "no passes left"}};
-    for (const auto& [passesLeft, text] : passes) {
-        EXPECT_EQ(passText(passesLeft), text);
-    }
-}
-
-TEST(EnglishPlaceNames, ThePlaceThenItsTopCardAndCount) {
-    const test::SpokenLanguage english(Language::English);
-    GameState state = test::emptyTable();
-    test::lay(state, Inner, 1, {"2C", "3C", "4C", "5C", "6C", "7C", "QH"});
-    test::lay(state, Foundation, 0, {"KS"});
-    test::lay(state, Row, 4, {"AD", "10D"});
-    test::fillDeckWithTheRest(state);
-    state.passesLeft = 4;
-    const struct {
-        std::int32_t place;
-        const char* name;
-    } cases[] = {
-        {kDeckPlace, "Deck: 94 cards, pass 2 of 5"},
-        {placeOf({Inner, 1}), "Right inner: queen of hearts, 7 cards"},
-        {placeOf({Foundation, 0}), "Top-left foundation: king of spades"},
-        {placeOf({Row, 4}), "Row 5: 10 of diamonds, 2 cards"},
-        {placeOf({Store, 0}), "Store: empty"},
-        {-1, ""},
-        {kPlaceCount, ""},
+        bool oneCard;
+        std::int32_t passesLeft;
+        Texts name;
+    } decks[] = {
+        {true, 4, {"Колода: 1 карта, проход 2 из 5", "Deck: 1 card, pass 2 of 5"}},
+        {false, 1, {"Колода: пусто, проход 5 из 5", "Deck: empty, pass 5 of 5"}},
+        {false, 0, {"Колода: пусто, проходы кончились", "Deck: empty, no passes left"}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(placeName(state, c.place), c.name) << c.place;
+    for (const Language language : kSpokenLanguages) {
+        const test::SpokenLanguage spoken(language);
+        for (const auto& c : cases) {
+            EXPECT_EQ(placeName(state, c.place), c.name.in(language)) << c.place;
+        }
+        GameState dealtOut = state;
+        for (Card& slot : dealtOut.deck.slots) {
+            slot.present = false;
+        }
+        for (const auto& c : decks) {
+            dealtOut.deck.slots[0].present = c.oneCard;
+            dealtOut.passesLeft = c.passesLeft;
+            EXPECT_EQ(placeName(dealtOut, kDeckPlace), c.name.in(language));
+        }
     }
-    for (Card& slot : state.deck.slots) {
-        slot.present = false;
-    }
-    state.deck.slots[0].present = true;
-    EXPECT_EQ(placeName(state, kDeckPlace), "Deck: 1 card, pass 2 of 5");
-    state.deck.slots[0].present = false;
-    state.passesLeft = 0;
-    EXPECT_EQ(placeName(state, kDeckPlace), "Deck: empty, no passes left");
 }
 
 }  // namespace
