@@ -812,6 +812,10 @@ Ombrelux, 2026</translation>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::StatisticsFile</name>

@@ -14,6 +14,8 @@
 #include <QTextEdit>
 
 #include <map>
+#include <optional>
+#include <ostream>
 
 #include "WindowFixtures.h"
 #include "ui/about/AboutBox.h"
@@ -50,8 +52,138 @@ protected:
     QPointer<AboutBox> box;
 };
 
-TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("О программе"));
+// What the box says in a language: its caption, the names a screen reader gives its parts, and
+// the credits' fixed lines as shown and as read.
+struct AboutTexts {
+    Language language;
+    QString caption;
+    QString pictureName;
+    QString logoName;
+    QString creditsName;
+    std::map<int, QString> shown;
+    QString version;
+    int versionColumn;
+    std::map<int, QString> read;
+    QString lastRead;
+    QString firstWord;
+};
+
+void PrintTo(const AboutTexts& texts, std::ostream* out) {
+    *out << test::languageName(texts.language);
+}
+
+// The box opens in the language and is deleted before the game speaks Russian again.
+class AboutBoxInEachLanguage : public AboutBoxTest,
+                               public ::testing::WithParamInterface<AboutTexts> {
+protected:
+    void SetUp() override {
+        language_.emplace(GetParam().language);
+        AboutBoxTest::SetUp();
+    }
+
+private:
+    std::optional<test::GameLanguage> language_;
+};
+
+const AboutTexts kAboutTexts[] = {
+    {Language::Russian,
+     "О программе",
+     "Рисунок",
+     "Логотип «Тарвель»",
+     "Авторы",
+     {
+         {1, "-=~~~~~~~~~~~~~~~~=-"},
+         {2, "-=~Пасьянс «Тарвель»~=-"},
+         {3, "-=~       Версия 1.2       ~=-"},
+         {4, "-=~~~~~~~~~~~~~~~~=-"},
+         {5, ""},
+         {6, "*Программирование:*"},
+         {8, ""},
+         {9, "*Правила игры:*"},
+         {11, ""},
+         {12, "*Идейный источник:*"},
+         {14, ""},
+         {15, "*Оформление:*"},
+         {18, ""},
+         {19, "*Благодарности:*"},
+         {23, ""},
+         {24, "*Авторские права:*"},
+         {29, ""},
+         {30, "Пожелания, советы, замечания, добрые слова, "},
+         {31, "мат и т. д. присылайте на мой e-mail."},
+         {32, ""},
+         {33, "Ombrelux"},
+         {34, "2026"},
+         {35, ""},
+     },
+     "Версия",
+     10,  // seven blanks before the version
+     {
+         {1, ""},
+         {2, "Пасьянс «Тарвель»"},
+         {3, "Версия 1.2"},
+         {4, ""},
+         {5, ""},
+         {6, "Программирование:"},
+         {7, "Мастерская Ombrelux"},
+         {9, "Правила игры:"},
+         {24, "Авторские права:"},
+     },
+     "Мастерская Ombrelux, Интернет",
+     "Пасьянс"},
+    {Language::English,
+     "About Tarvel",
+     "Picture",
+     "Tarvel logo",
+     "Credits",
+     {
+         {1, "-=~~~~~~~~~~~~~~~~=-"},
+         {2, "-=~ Tarvel Patience ~=-"},
+         {3, "-=~      Version 1.2      ~=-"},
+         {4, "-=~~~~~~~~~~~~~~~~=-"},
+         {5, ""},
+         {6, "*Programming:*"},
+         {8, ""},
+         {9, "*Rules of the game:*"},
+         {11, ""},
+         {12, "*Inspired by:*"},
+         {14, ""},
+         {15, "*Artwork:*"},
+         {18, ""},
+         {19, "*Thanks to:*"},
+         {23, ""},
+         {24, "*Copyright:*"},
+         {29, ""},
+         {30, "Wishes, tips, complaints, kind words, "},
+         {31, "curses and so on: send them to my e-mail."},
+         {32, ""},
+         {33, "Ombrelux"},
+         {34, "2026"},
+         {35, ""},
+     },
+     "Version",
+     9,
+     {
+         {1, ""},
+         {2, "Tarvel Patience"},
+         {3, "Version 1.2"},
+         {4, ""},
+         {5, ""},
+         {6, "Programming:"},
+         {7, "Ombrelux Workshop"},
+         {9, "Rules of the game:"},
+         {24, "Copyright:"},
+     },
+     "Ombrelux Workshop, the Internet",
+     "Tarvel"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, AboutBoxInEachLanguage, ::testing::ValuesIn(kAboutTexts),
+                         [](const auto& info) { return test::languageName(info.param.language); });
+
+TEST_P(AboutBoxInEachLanguage, TheFormHasItsCaptionSizeAndControls) {
+    const AboutTexts& texts = GetParam();
+    EXPECT_EQ(box->windowTitle(), texts.caption);
     EXPECT_EQ(box->size(), QSize(366, 324));
     EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "no resizing";
     EXPECT_FALSE(box->windowFlags() &
@@ -70,8 +202,10 @@ TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
     for (const auto& control : fixed) {
         EXPECT_EQ(child<QWidget>(control.name)->geometry(), control.geometry) << control.name;
     }
+    EXPECT_EQ(child<QWidget>("portrait")->accessibleName(), texts.pictureName);
+    EXPECT_EQ(child<QWidget>("logo")->accessibleName(), texts.logoName);
     // The labels keep their places; they are only as wide as their texts need, at least the
-    // form's width, and all stay inside the box.
+    // form's width, and all stay inside the box. Their texts are the same in every language.
     const struct {
         const char* name;
         QRect least;
@@ -103,86 +237,52 @@ TEST_F(AboutBoxTest, TheFormHasItsCaptionSizeAndControls) {
     }
 }
 
-TEST_F(AboutBoxTest, TheCreditsHaveThirtySixLinesWithTheFixedTexts) {
+TEST_P(AboutBoxInEachLanguage, TheCreditsHaveThirtySixLinesWithTheFixedTexts) {
+    const AboutTexts& texts = GetParam();
     const QStringList lines = child<QTextEdit>("credits")->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 36);
-    const std::map<int, QString> fixed = {
-        {1, "-=~~~~~~~~~~~~~~~~=-"},
-        {2, "-=~Пасьянс «Тарвель»~=-"},
-        {3, "-=~       Версия 1.2       ~=-"},
-        {4, "-=~~~~~~~~~~~~~~~~=-"},
-        {5, ""},
-        {6, "*Программирование:*"},
-        {8, ""},
-        {9, "*Правила игры:*"},
-        {11, ""},
-        {12, "*Идейный источник:*"},
-        {14, ""},
-        {15, "*Оформление:*"},
-        {18, ""},
-        {19, "*Благодарности:*"},
-        {23, ""},
-        {24, "*Авторские права:*"},
-        {29, ""},
-        {30, "Пожелания, советы, замечания, добрые слова, "},
-        {31, "мат и т. д. присылайте на мой e-mail."},
-        {32, ""},
-        {33, "Ombrelux"},
-        {34, "2026"},
-        {35, ""},
-    };
     for (int number = 1; number <= 36; ++number) {
         const QString& line = lines[number - 1];
-        if (const auto it = fixed.find(number); it != fixed.end()) {
+        if (const auto it = texts.shown.find(number); it != texts.shown.end()) {
             EXPECT_EQ(line, it->second) << "line " << number;
         } else {
             EXPECT_FALSE(line.trimmed().isEmpty()) << "line " << number << " has its own text";
         }
     }
     EXPECT_EQ(lines[0].count(QLatin1Char('~')), 16);
-    EXPECT_EQ(lines[2].indexOf(QStringLiteral("Версия")), 10) << "seven blanks before the version";
+    EXPECT_EQ(lines[2].indexOf(texts.version), texts.versionColumn) << "blanks before the version";
 }
 
 // The frames of the title, the version and the headings read as nothing, and a rule that is all
 // frame as an empty line; the text shown keeps them (above).
-TEST_F(AboutBoxTest, TheCreditsReadWithoutTheirFrames) {
+TEST_P(AboutBoxInEachLanguage, TheCreditsReadWithoutTheirFrames) {
+    const AboutTexts& texts = GetParam();
     auto* memo = child<QTextEdit>("credits");
     QAccessibleInterface* credits = QAccessible::queryAccessibleInterface(memo);
     ASSERT_NE(credits, nullptr);
     EXPECT_EQ(credits->role(), QAccessible::EditableText);
-    EXPECT_EQ(credits->text(QAccessible::Name), QStringLiteral("Авторы"));
+    EXPECT_EQ(credits->text(QAccessible::Name), texts.creditsName);
     EXPECT_TRUE(credits->state().readOnly);
     ASSERT_NE(credits->textInterface(), nullptr);
     QAccessibleTextInterface& text = *credits->textInterface();
     const QStringList lines = test::readLines(text);
     ASSERT_GE(lines.size(), 36);
-    const std::map<int, QString> read = {
-        {1, ""},
-        {2, "Пасьянс «Тарвель»"},
-        {3, "Версия 1.2"},
-        {4, ""},
-        {5, ""},
-        {6, "Программирование:"},
-        {7, "Мастерская Ombrelux"},
-        {9, "Правила игры:"},
-        {24, "Авторские права:"},
-    };
-    for (const auto& [number, line] : read) {
+    for (const auto& [number, line] : texts.read) {
         EXPECT_EQ(lines[number - 1], line) << "line " << number;
     }
     const QString all = text.text(0, text.characterCount());
     for (const QChar frame : {u'~', u'*'}) {
         EXPECT_FALSE(all.contains(frame)) << QString(frame).toStdString();
     }
-    EXPECT_TRUE(all.endsWith(QStringLiteral("Мастерская Ombrelux, Интернет")));
+    EXPECT_TRUE(all.endsWith(texts.lastRead));
 
     // The caret on a framed line stands where its text begins.
     memo->setFocus();
     QTextCursor caret(memo->document());
     caret.movePosition(QTextCursor::NextBlock);
     memo->setTextCursor(caret);
-    EXPECT_EQ(text.text(text.cursorPosition(), text.cursorPosition() + 7),
-              QStringLiteral("Пасьянс"));
+    EXPECT_EQ(text.text(text.cursorPosition(), text.cursorPosition() + int(texts.firstWord.size())),
+              texts.firstWord);
 }
 
 // Any button held on a link turns it red; its release opens the link once and turns it blue.

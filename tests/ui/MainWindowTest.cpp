@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+#include <ostream>
+
 #include "ModelFixtures.h"
 #include "WindowFixtures.h"
 #include "control/EventRecorder.h"
@@ -24,6 +28,7 @@
 #include "model/Rules.h"
 #include "ui/about/AboutBox.h"
 #include "ui/art/PictureNumbers.h"
+#include "ui/desktop/MessageBoxes.h"
 #include "ui/table/MainWindow.h"
 #include "ui/table/TableCanvas.h"
 
@@ -110,8 +115,49 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(MainWindowTest, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Пасьянс \"Тарвель\" (версия 1.2) "));
+// What the window says in a language: its title, the store's caption, the counters' name, and
+// the loss's message box.
+struct WindowTexts {
+    Language language;
+    QString title;
+    QString store;
+    QString counters;
+    QString gameTitle;
+    QString loss;
+};
+
+void PrintTo(const WindowTexts& texts, std::ostream* out) {
+    *out << test::languageName(texts.language);
+}
+
+// The window opens in the language and is closed before the game speaks Russian again.
+class MainWindowInEachLanguage : public MainWindowTest,
+                                 public ::testing::WithParamInterface<WindowTexts> {
+protected:
+    void SetUp() override {
+        language_.emplace(texts.language);
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override { window.reset(); }
+
+    const WindowTexts& texts = GetParam();
+
+private:
+    std::optional<test::GameLanguage> language_;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLanguage, MainWindowInEachLanguage,
+    ::testing::Values(WindowTexts{Language::Russian, "Пасьянс \"Тарвель\" (версия 1.2) ", "СКЛАД",
+                                  "Количество карт в \"кресте\"", "Пасьянс \"Тарвель\"",
+                                  "Все попытки исчерпаны. Увы, пасьянс не сошелся."},
+                      WindowTexts{Language::English, "Tarvel Patience (version 1.2) ", "STORE",
+                                  "Cards in the cross", "Tarvel Patience",
+                                  "No passes are left. Sorry, the patience did not come out."}),
+    [](const auto& info) { return test::languageName(info.param.language); });
+
+TEST_P(MainWindowInEachLanguage, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
+    EXPECT_EQ(window->windowTitle(), texts.title);
     EXPECT_EQ(counterTexts(), (QStringList{"1", "1", "1", "1", "10", "10", "10", "10"}));
     const QImage& surface = window->canvas().surface();
     for (std::int32_t pile = 0; pile < kArms; ++pile) {
@@ -130,13 +176,13 @@ TEST_F(MainWindowTest, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(MainWindowTest, TheLayoutFitsTheClientArea) {
+TEST_P(MainWindowInEachLanguage, TheLayoutFitsTheClientArea) {
     EXPECT_GE(window->canvas().width(), 770);
     EXPECT_GE(window->canvas().height(), 536);
     const QWidget* store = window->findChild<QLabel*>(QStringLiteral("storeCaption"));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->geometry(), QRect(25, 225, 68, 22));
-    EXPECT_EQ(static_cast<const QLabel*>(store)->text(), QStringLiteral("СКЛАД"));
+    EXPECT_EQ(static_cast<const QLabel*>(store)->text(), texts.store);
 }
 
 TEST_F(MainWindowTest, SelectedPilesGetAYellowFrameDirectlyOutsideThePicture) {
@@ -205,8 +251,12 @@ TEST_F(MainWindowTest, ReleasesOverTheCountersAndTheStoreCaptionAreNotTableClick
 }
 
 // The counter panels: a raised bevel three pixels wide, light above and left, dark below and
-// right, with the panel's face inside it; each named as its place in the cross.
-TEST_F(MainWindowTest, TheCounterPanelsHaveTheirBevelsAndNames) {
+// right, with the panel's face inside it; each named as its place in the cross, and the group of
+// them as what they count.
+TEST_P(MainWindowInEachLanguage, TheCounterPanelsHaveTheirBevelsAndNames) {
+    const auto* group = window->findChild<QGroupBox*>(QStringLiteral("countersBox"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), texts.counters);
     const struct {
         const char* panel;
         QPoint position;
@@ -450,10 +500,17 @@ TEST_F(MainWindowTest, CtrlAOpensAFreshAboutBoxEachTime) {
 }
 
 // Plays one game through the window with the mouse: every legal move found is made, and the
-// deck is clicked when none is left, until the fifth pass is used up.
-TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
+// deck is clicked when none is left, until the fifth pass is used up and the loss's message box
+// opens, titled as the start-up titles the game.
+TEST_P(MainWindowInEachLanguage, APlaythroughWithTheMouseEndsInTheLossText) {
+    test::gIdentity.setTitle(applicationTitle());
+    MessageBoxes boxes(test::gIdentity);
+    window = std::make_unique<MainWindow>(boxes, test::gIdentity, 2718);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    test::BoxAnswerer answerer;
     int clicks = 0;
-    while (messages.messages().empty() && clicks < 5000) {
+    while (answerer.boxes.empty() && clicks < 5000) {
         // A copy to ask the rules with: a selection is tried on it for each source.
         GameState state = window->controller().state();
         bool moved = false;
@@ -483,7 +540,9 @@ TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
         }
         ASSERT_EQ(findInconsistency(window->controller().state()), "");
     }
-    EXPECT_EQ(messages.messages(), std::vector<std::string>{kTextLoss});
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_EQ(answerer.boxes.front().text, texts.loss);
+    EXPECT_EQ(answerer.boxes.front().title, texts.gameTitle);
     EXPECT_GT(clicks, 134) << "at least five passes of deck clicks";
     EXPECT_EQ(window->controller().state().passesLeft, 0);
     QStringList counts;
@@ -494,6 +553,7 @@ TEST_F(MainWindowTest, APlaythroughWithTheMouseEndsInTheLossText) {
     for (std::int32_t pile = 0; pile < kRowPiles; ++pile) {
         EXPECT_TRUE(test::showsPicture(window->canvas().surface(), 52, originOf({Row, pile})));
     }
+    window.reset();  // before the boxes it speaks through
 }
 
 TEST_F(MainWindowTest, TheSurfaceIsDrawnAtTheScreensPixelRatio) {

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "WindowFixtures.h"
@@ -36,7 +37,33 @@ bool anyWindowShown() {
     return false;
 }
 
-TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
+// What the start-up says in a language: the game's title, which the desktop and every message
+// box show, and how the first-run message opens.
+struct StartupTexts {
+    Language language;
+    QString title;
+    QString firstRunOpening;
+};
+
+void PrintTo(const StartupTexts& texts, std::ostream* out) {
+    *out << test::languageName(texts.language);
+}
+
+class StartupInEachLanguage : public ::testing::TestWithParam<StartupTexts> {
+protected:
+    const StartupTexts& texts = GetParam();
+    const test::GameLanguage language{texts.language};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLanguage, StartupInEachLanguage,
+    ::testing::Values(
+        StartupTexts{Language::Russian, "Пасьянс \"Тарвель\"", "Игра ''Тарвель v1.2''"},
+        StartupTexts{Language::English, "Tarvel Patience",
+                     "This is the first time Tarvel v1.2 has run on your computer.\n"}),
+    [](const auto& info) { return test::languageName(info.param.language); });
+
+TEST_P(StartupInEachLanguage, F10EndsTheProgramWithExitCodeZero) {
     test::PrivateSettings settings(test::kPlainSettings);
     test::gIdentity.setTitle(QStringLiteral("stale"));
     test::gIdentity.setHelpFile(QStringLiteral("stale.hlp"));
@@ -51,7 +78,7 @@ TEST(Startup, F10EndsTheProgramWithExitCodeZero) {
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(anyWindowShown());
-    EXPECT_EQ(test::gIdentity.title(), QStringLiteral("Пасьянс \"Тарвель\""));
+    EXPECT_EQ(test::gIdentity.title(), texts.title);
     EXPECT_EQ(test::gIdentity.helpFile(), QString());
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.ombrelux.Tarvel"));
 }
@@ -111,7 +138,8 @@ TEST(Startup, TheExitCodeIsTheMessageLoops) {
     EXPECT_FALSE(anyWindowShown());
 }
 
-TEST(Startup, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {
+// The settings store's error is the original's English text in either language.
+TEST_P(StartupInEachLanguage, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {
     test::PrivateSettings settings("[General]\nskin=12\nsecurity=0\ncaption=x\n");
     test::BoxAnswerer answerer;
     bool shown = false;
@@ -121,12 +149,12 @@ TEST(Startup, ASettingThatCannotBeReadEndsTheProgramAfterTheErrorBox) {
     ASSERT_EQ(answerer.boxes.size(), 1U);
     const test::SeenBox& box = answerer.boxes.front();
     EXPECT_EQ(box.text, QStringLiteral("Failed to get data for 'application'"));
-    EXPECT_EQ(box.title, QStringLiteral("Пасьянс \"Тарвель\""));
+    EXPECT_EQ(box.title, texts.title);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, 1);
 }
 
-TEST(Startup, TheFirstRunShowsItsMessageInAPlainBoxBeforeTheWindow) {
+TEST_P(StartupInEachLanguage, TheFirstRunShowsItsMessageInAPlainBoxBeforeTheWindow) {
     test::PrivateSettings settings("");
     test::BoxAnswerer answerer;
     bool shown = false;
@@ -137,7 +165,9 @@ TEST(Startup, TheFirstRunShowsItsMessageInAPlainBoxBeforeTheWindow) {
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(shown);
     ASSERT_EQ(answerer.boxes.size(), 1U);
-    EXPECT_TRUE(answerer.boxes.front().text.startsWith(QStringLiteral("Игра ''Тарвель v1.2''")));
+    EXPECT_TRUE(answerer.boxes.front().text.startsWith(texts.firstRunOpening))
+        << answerer.boxes.front().text.toStdString();
+    EXPECT_EQ(answerer.boxes.front().title, texts.title);
     EXPECT_EQ(answerer.boxes.front().icon, QMessageBox::NoIcon);
     EXPECT_EQ(answerer.boxes.front().buttons, 1);
 }

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #include "WindowFixtures.h"
 #include "ui/statistics/StatisticsDialog.h"
@@ -14,10 +19,59 @@
 namespace tarvel {
 namespace {
 
-class StatisticsDialogTest : public ::testing::Test {
+// What the dialog says in a language: its title, headings, row titles and buttons, the figures
+// that are words, and a word of the damaged file's message.
+struct StatisticsTexts {
+    Language language;
+    QString title;
+    QStringList headings;
+    QStringList rowTitles;
+    QString reset;
+    QString close;
+    QString twoThirds;
+    QString all;
+    QString threeMinutes;
+    QString fortyTwoSeconds;
+    QString damaged;
+};
+
+void PrintTo(const StatisticsTexts& texts, std::ostream* out) {
+    *out << test::languageName(texts.language);
+}
+
+const StatisticsTexts kStatisticsTexts[] = {
+    {Language::Russian,
+     "Статистика",
+     {"Случайные раздачи", "Выбранные по номеру", "С помощью"},
+     {"Сыграно партий:", "Выиграно:", "Проиграно:", "Доля выигрышей:", "Побед подряд сейчас:",
+      "Самая длинная серия:", "Самая быстрая победа:"},
+     "&Сбросить...",
+     "&Закрыть",
+     "66 %",
+     "100 %",
+     "3 мин 05 с",
+     "42 с",
+     "повреждён"},
+    {Language::English,
+     "Statistics",
+     {"Random deals", "Chosen by number", "With help"},
+     {"Games played:", "Won:", "Lost:", "Win rate:", "Current streak:", "Longest streak:",
+      "Fastest win:"},
+     "&Reset...",
+     "&Close",
+     "66%",
+     "100%",
+     "3 min 05 s",
+     "42 s",
+     "damaged"},
+};
+
+class StatisticsDialogTest : public ::testing::TestWithParam<StatisticsTexts> {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
+    const StatisticsTexts& texts = GetParam();
+    const test::GameLanguage language{texts.language};
     QTemporaryDir folder;
     StatisticsFile file{folder.path() + QStringLiteral("/statistics")};
     QStringList told;
@@ -30,15 +84,33 @@ protected:
     };
 };
 
-TEST_F(StatisticsDialogTest, ShowsBothKindsOfDealAndResetsOnlyWhenTheAnswerIsYes) {
+INSTANTIATE_TEST_SUITE_P(EachLanguage, StatisticsDialogTest, ::testing::ValuesIn(kStatisticsTexts),
+                         [](const auto& info) { return test::languageName(info.param.language); });
+
+// The text of the label the dialog's grid shows in a row and column.
+QString gridText(const StatisticsDialog& dialog, int row, int column) {
+    const auto* grid = dialog.findChild<QGridLayout*>();
+    const QLayoutItem* item = grid != nullptr ? grid->itemAtPosition(row, column) : nullptr;
+    const auto* label = item != nullptr ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    return label != nullptr ? label->text() : QStringLiteral("(no label)");
+}
+
+TEST_P(StatisticsDialogTest, ShowsBothKindsOfDealAndResetsOnlyWhenTheAnswerIsYes) {
     for (const GameResult& game : {GameResult{false, true, 185}, GameResult{false, true, 3725},
                                    GameResult{false, false, 0}, GameResult{true, true, 42}}) {
         ASSERT_EQ(file.add(game).problem, QString());
     }
     StatisticsDialog dialog(file, tell, confirm);
-    const QStringList shuffled{"3", "2", "1", "66 %", "0", "2", "3 мин 05 с"};
-    const QStringList chosen{"1", "1", "0", "100 %", "1", "1", "42 с"};
+    EXPECT_EQ(dialog.windowTitle(), texts.title);
+    EXPECT_EQ(dialog.resetButton().text(), texts.reset);
+    EXPECT_EQ(dialog.closeButton().text(), texts.close);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(gridText(dialog, 0, column + 1), texts.headings[column]) << "column " << column;
+    }
+    const QStringList shuffled{"3", "2", "1", texts.twoThirds, "0", "2", texts.threeMinutes};
+    const QStringList chosen{"1", "1", "0", texts.all, "1", "1", texts.fortyTwoSeconds};
     for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(gridText(dialog, row + 1, 0), texts.rowTitles[row]) << "row " << row;
         EXPECT_EQ(dialog.figure(row, 0), shuffled[row]) << "row " << row;
         EXPECT_EQ(dialog.figure(row, 1), chosen[row]) << "row " << row;
     }
@@ -57,7 +129,7 @@ TEST_F(StatisticsDialogTest, ShowsBothKindsOfDealAndResetsOnlyWhenTheAnswerIsYes
 
 // A game with help is shown with help only, a deal chosen by number too; and no figure or title
 // is cut, the widest the figures may grow to included.
-TEST_F(StatisticsDialogTest, ShowsTheGamesWithHelpApartAndEveryTextWhole) {
+TEST_P(StatisticsDialogTest, ShowsTheGamesWithHelpApartAndEveryTextWhole) {
     for (const GameResult& game :
          {GameResult{false, true, 185}, GameResult{false, true, 60, true},
           GameResult{true, false, 0, true}, GameResult{true, true, 42, true}}) {
@@ -65,9 +137,9 @@ TEST_F(StatisticsDialogTest, ShowsTheGamesWithHelpApartAndEveryTextWhole) {
     }
     StatisticsDialog dialog(file, tell, confirm);
     const QStringList columns[] = {
-        {"1", "1", "0", "100 %", "1", "1", "3 мин 05 с"},
+        {"1", "1", "0", texts.all, "1", "1", texts.threeMinutes},
         {"0", "0", "0", "—", "0", "0", "—"},
-        {"3", "2", "1", "66 %", "1", "1", "42 с"},
+        {"3", "2", "1", texts.twoThirds, "1", "1", texts.fortyTwoSeconds},
     };
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 7; ++row) {
@@ -95,34 +167,39 @@ TEST_F(StatisticsDialogTest, ShowsTheGamesWithHelpApartAndEveryTextWhole) {
     EXPECT_TRUE(told.isEmpty());
 }
 
-TEST_F(StatisticsDialogTest, ADamagedFileIsToldOfAndCountingStartsAfresh) {
+TEST_P(StatisticsDialogTest, ADamagedFileIsToldOfAndCountingStartsAfresh) {
     QFile damaged(file.path());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("tarvel-statistics 1\ngarbage\n");
     damaged.close();
     StatisticsDialog dialog(file, tell, confirm);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains(QStringLiteral("повреждён"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(texts.damaged)) << told[0].toStdString();
     EXPECT_EQ(dialog.figure(0, 0), QStringLiteral("0"));
 }
 
-TEST(StatisticsTimes, ReadAsThePlayerSaysThem) {
-    const std::pair<std::int64_t, const char*> times[] = {
-        {0, "0 с"},           {59, "59 с"},           {60, "1 мин 00 с"},
-        {185, "3 мин 05 с"},  {3599, "59 мин 59 с"},  {3600, "1 ч 00 мин"},
-        {3725, "1 ч 02 мин"}, {90061, "25 ч 01 мин"},
+TEST(StatisticsTimes, ReadAsThePlayerSaysThemInEachLanguage) {
+    const struct {
+        Language language;
+        std::vector<std::pair<std::int64_t, const char*>> times;
+    } cases[] = {
+        {Language::Russian,
+         {{0, "0 с"},
+          {59, "59 с"},
+          {60, "1 мин 00 с"},
+          {185, "3 мин 05 с"},
+          {3599, "59 мин 59 с"},
+          {3600, "1 ч 00 мин"},
+          {3725, "1 ч 02 мин"},
+          {90061, "25 ч 01 мин"}}},
+        {Language::English,
+         {{59, "59 s"}, {185, "3 min 05 s"}, {3725, "1 h 02 min"}, {90061, "25 h 01 min"}}},
     };
-    for (const auto& [seconds, text] : times) {
-        EXPECT_EQ(StatisticsDialog::timeText(seconds), QString::fromUtf8(text)) << seconds;
-    }
-}
-
-TEST(StatisticsTimes, ReadAsAnEnglishPlayerSaysThem) {
-    const test::GameLanguage english(Language::English);
-    const std::pair<std::int64_t, const char*> times[] = {
-        {59, "59 s"}, {185, "3 min 05 s"}, {3725, "1 h 02 min"}, {90061, "25 h 01 min"}};
-    for (const auto& [seconds, text] : times) {
-        EXPECT_EQ(StatisticsDialog::timeText(seconds), QString::fromUtf8(text)) << seconds;
+    for (const auto& c : cases) {
+        const test::GameLanguage language(c.language);
+        for (const auto& [seconds, text] : c.times) {
+            EXPECT_EQ(StatisticsDialog::timeText(seconds), QString::fromUtf8(text)) << seconds;
+        }
     }
 }
 

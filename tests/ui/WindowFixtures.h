@@ -42,6 +42,11 @@ inline const QColor kGreen(0, 128, 0);
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kRed(255, 0, 0);
 
+// The language's name in English, for the names of a test's cases.
+inline std::string languageName(Language language) {
+    return language == Language::Russian ? "Russian" : "English";
+}
+
 // The whole game in the language for as long as it lives, as a start in that language puts it:
 // its windows' texts, the screen reader's words and the help; Russian again after it.
 class GameLanguage {

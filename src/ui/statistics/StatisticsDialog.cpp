@@ -32,10 +32,11 @@ QString count(std::int64_t value) {
 
 QStringList figuresOf(const Tally& tally) {
     const std::optional<std::int64_t> percent = tally.percentWon();
+    // The share's percent sign as each language sets it: apart in Russian, close in English.
     return {count(tally.played),
             count(tally.won),
             count(tally.lost),
-            percent ? QStringLiteral("%1 %").arg(*percent) : QString::fromUtf8(kNone),
+            percent ? StatisticsDialog::tr("%1 %").arg(*percent) : QString::fromUtf8(kNone),
             count(tally.streak),
             count(tally.longest),
             tally.fastestWin ? StatisticsDialog::timeText(*tally.fastestWin)
