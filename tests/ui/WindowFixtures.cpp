@@ -80,6 +80,10 @@ GameLanguage::~GameLanguage() {
     useLanguage(Language::Russian);
 }
 
+std::string languageName(const ::testing::TestParamInfo<Language>& info) {
+    return info.param == Language::English ? "English" : "Russian";
+}
+
 PrivateSettings::PrivateSettings(const QByteArray& conf) {
     const QString config = dir_.path() + QStringLiteral("/config");
     QDir().mkpath(config + QStringLiteral("/Ombrelux"));
