@@ -295,6 +295,7 @@ TEST_P(AccessibilityInEachLanguage, WordsWaitForThePlayerToComeBackToTheTable) {
     ASSERT_EQ(spoken.size(), 1);
     EXPECT_TRUE(spoken[0].startsWith(c.newGame)) << spoken[0].toStdString();
     EXPECT_TRUE(spoken[0].endsWith(c.row1)) << spoken[0].toStdString();
+    EXPECT_FALSE(spoken[0].contains(QStringLiteral(".."))) << "one full stop between sentences";
     window->canvas().clearFocus();
     window->canvas().setFocus();
     EXPECT_EQ(words.take(), QStringList{}) << "nothing left to say";
@@ -320,6 +321,7 @@ TEST_P(AccessibilityInEachLanguage, OneStepSpeaksOnce) {
     ASSERT_EQ(spoken.size(), 1);
     EXPECT_TRUE(spoken[0].startsWith(c.newGame)) << spoken[0].toStdString();
     EXPECT_TRUE(spoken[0].contains(c.dealt)) << spoken[0].toStdString();
+    EXPECT_FALSE(spoken[0].contains(QStringLiteral(".."))) << "one full stop between sentences";
 }
 
 TEST_P(AccessibilityInEachLanguage, TheDropDownMenusAreNamedAsTheBarShowsThem) {
