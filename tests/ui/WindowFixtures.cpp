@@ -24,6 +24,14 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/table/TableCanvas.h"
 
+namespace tarvel {
+
+void PrintTo(Language language, std::ostream* out) {
+    *out << (language == Language::English ? "English" : "Russian");
+}
+
+}  // namespace tarvel
+
 namespace tarvel::test {
 
 void layOutByHand(MainWindow& window, const std::function<void(GameState&)>& lay) {
@@ -81,7 +89,7 @@ GameLanguage::~GameLanguage() {
 }
 
 std::string languageName(const ::testing::TestParamInfo<Language>& info) {
-    return info.param == Language::English ? "English" : "Russian";
+    return ::testing::PrintToString(info.param);
 }
 
 PrivateSettings::PrivateSettings(const QByteArray& conf) {

@@ -39,6 +39,11 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+namespace tarvel {
+// Failure messages name the language a test ran in.
+void PrintTo(Language language, std::ostream* out);
+}  // namespace tarvel
+
 namespace tarvel::test {
 
 extern AppIdentity gIdentity;
