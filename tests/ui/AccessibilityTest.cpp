@@ -90,7 +90,8 @@ TEST_F(AccessibilityTest, TheFocusIsOnTheCursorsPlaceShownOrNot) {
     EXPECT_EQ(table->focusChild(), nullptr);
 }
 
-// In each language: what the table, its places and the menus are named, what each step says.
+// In each language: the names of the table, its places, the menus and the dialogs' controls, and
+// the words of each step.
 class AccessibilityInEachLanguage : public test::InEachLanguage, public AccessibilityTest {};
 
 INSTANTIATE_TEST_SUITE_P(, AccessibilityInEachLanguage, ::testing::ValuesIn(test::kLanguages),
