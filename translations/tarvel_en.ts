@@ -149,7 +149,7 @@ rules are in the game&apos;s help (F1). Qt&apos;s own options, such as -platform
     </message>
     <message>
         <source>Раскладывается партия %1...</source>
-        <translation>Dealing game %1...</translation>
+        <translation>Laying out deal %1...</translation>
     </message>
     <message>
         <source>Отмена</source>

@@ -66,17 +66,63 @@ protected:
     QAccessibleInterface* table = nullptr;
 };
 
-TEST_F(AccessibilityTest, TheTableHasItsNineteenPlacesThenItsStatusLine) {
-    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Стол"));
+TEST_F(AccessibilityTest, TheFocusIsOnTheCursorsPlaceShownOrNot) {
+    EXPECT_EQ(table->focusChild(), place(kDeckPlace)) << "the cursor starts on the deck";
+    key(Qt::Key_Right);
+    EXPECT_TRUE(place(1)->state().focused);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(place(2)->state().focused);
+    EXPECT_FALSE(place(1)->state().focused);
+    EXPECT_EQ(table->focusChild(), place(2));
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);  // the upper left foundation: nothing to choose there
+    key(Qt::Key_Down);
+    key(Qt::Key_Space);  // the left inner pile
+    EXPECT_TRUE(place(10)->state().selected) << name(10).toStdString();
+    EXPECT_FALSE(place(2)->state().selected);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(place(10)->state().selected);
+    click({Row, 0});
+    EXPECT_FALSE(window->keyboardCursor().shown()) << "the mouse hid the cursor";
+    EXPECT_EQ(table->focusChild(), place(10)) << "where the cursor stays";
+    window->canvas().clearFocus();
+    EXPECT_FALSE(place(10)->state().focused) << "not while the table lacks the keyboard";
+    EXPECT_EQ(table->focusChild(), nullptr);
+}
+
+// In each language: the names of the table, its places, the menus and the dialogs' controls, and
+// the words of each step.
+class AccessibilityInEachLanguage : public test::InEachLanguage, public AccessibilityTest {};
+
+INSTANTIATE_TEST_SUITE_P(, AccessibilityInEachLanguage, ::testing::ValuesIn(test::kLanguages),
+                         test::languageName);
+
+TEST_P(AccessibilityInEachLanguage, TheTableHasItsNineteenPlacesThenItsStatusLine) {
+    const struct {
+        Language language;
+        QString table;
+        QString deck;
+        QString row1;
+        QString store;
+        QString topLeftFoundation;
+        QString topInnerTitle;
+        QString tenCards;
+    } cases[] = {
+        {Language::Russian, "Стол", "Колода: 60 карт, проход 1 из 5", "Ряд 1: пусто",
+         "Склад: пусто", "Левая верхняя база: пусто", "Верхняя внутренняя: ", ", 10 карт"},
+        {Language::English, "Table", "Deck: 60 cards, pass 1 of 5", "Row 1: empty", "Store: empty",
+         "Top-left foundation: empty", "Top inner: ", ", 10 cards"},
+    };
+    const auto& c = inTheLanguage(cases);
+    EXPECT_EQ(table->text(QAccessible::Name), c.table);
     ASSERT_EQ(table->childCount(), kPlaceCount + 1);
     const GameState& state = window->controller().state();
-    EXPECT_EQ(name(kDeckPlace), QStringLiteral("Колода: 60 карт, проход 1 из 5"));
-    EXPECT_EQ(name(1), QStringLiteral("Ряд 1: пусто"));
-    EXPECT_EQ(name(6), QStringLiteral("Склад: пусто"));
-    EXPECT_EQ(name(15), QStringLiteral("Левая верхняя база: пусто"));
-    EXPECT_TRUE(name(7).startsWith(QStringLiteral("Верхняя внутренняя: ")))
-        << name(7).toStdString();
-    EXPECT_TRUE(name(7).endsWith(QStringLiteral(", 10 карт"))) << name(7).toStdString();
+    EXPECT_EQ(name(kDeckPlace), c.deck);
+    EXPECT_EQ(name(1), c.row1);
+    EXPECT_EQ(name(6), c.store);
+    EXPECT_EQ(name(15), c.topLeftFoundation);
+    EXPECT_TRUE(name(7).startsWith(c.topInnerTitle)) << name(7).toStdString();
+    EXPECT_TRUE(name(7).endsWith(c.tenCards)) << name(7).toStdString();
     EXPECT_EQ(pileSize(state, Outer, 3), 1);
     EXPECT_FALSE(name(14).contains(QLatin1Char(',')))
         << "one card, no count: " << name(14).toStdString();
@@ -103,34 +149,26 @@ TEST_F(AccessibilityTest, TheTableHasItsNineteenPlacesThenItsStatusLine) {
     EXPECT_EQ(table->child(-1), nullptr);
 }
 
-TEST_F(AccessibilityTest, TheFocusIsOnTheCursorsPlaceShownOrNot) {
-    EXPECT_EQ(table->focusChild(), place(kDeckPlace)) << "the cursor starts on the deck";
-    key(Qt::Key_Right);
-    EXPECT_TRUE(place(1)->state().focused);
-    key(Qt::Key_Right);
-    EXPECT_TRUE(place(2)->state().focused);
-    EXPECT_FALSE(place(1)->state().focused);
-    EXPECT_EQ(table->focusChild(), place(2));
-    key(Qt::Key_Down);
-    key(Qt::Key_Space);  // the upper left foundation: nothing to choose there
-    key(Qt::Key_Down);
-    key(Qt::Key_Space);  // the left inner pile
-    EXPECT_TRUE(place(10)->state().selected) << name(10).toStdString();
-    EXPECT_FALSE(place(2)->state().selected);
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(place(10)->state().selected);
-    click({Row, 0});
-    EXPECT_FALSE(window->keyboardCursor().shown()) << "the mouse hid the cursor";
-    EXPECT_EQ(table->focusChild(), place(10)) << "where the cursor stays";
-    window->canvas().clearFocus();
-    EXPECT_FALSE(place(10)->state().focused) << "not while the table lacks the keyboard";
-    EXPECT_EQ(table->focusChild(), nullptr);
-}
-
 // A move, a refusal, a deck action and an undo rename the places they change, and only those.
 // (That the renaming reaches a screen reader as events is read over AT-SPI, in
 // atspi-tree.py: Qt's offscreen platform has no accessibility bridge to send them to.)
-TEST_F(AccessibilityTest, PlayRenamesThePlacesItChanges) {
+TEST_P(AccessibilityInEachLanguage, PlayRenamesThePlacesItChanges) {
+    const struct {
+        Language language;
+        QString row1Empty;
+        QString storeWithTheAce;
+        QString row1WithTheAce;
+        QString storeEmpty;
+        QString deck;
+        QString row1Title;
+        QString twoCards;
+    } cases[] = {
+        {Language::Russian, "Ряд 1: пусто", "Склад: туз бубен", "Ряд 1: туз бубен", "Склад: пусто",
+         "Колода: 97 карт, проход 1 из 5", "Ряд 1: ", ", 2 карты"},
+        {Language::English, "Row 1: empty", "Store: ace of diamonds", "Row 1: ace of diamonds",
+         "Store: empty", "Deck: 97 cards, pass 1 of 5", "Row 1: ", ", 2 cards"},
+    };
+    const auto& c = inTheLanguage(cases);
     GameState state = test::emptyTable();
     test::lay(state, Row, 0, {"AD"});
     test::lay(state, Row, 1, {"9C"});
@@ -142,28 +180,33 @@ TEST_F(AccessibilityTest, PlayRenamesThePlacesItChanges) {
     EXPECT_EQ(renamed(), std::vector<QString>{}) << "a refusal changes no place";
     click({Row, 0});
     click({Store, 0});
-    EXPECT_EQ(renamed(), (std::vector<QString>{QStringLiteral("Ряд 1: пусто"),
-                                               QStringLiteral("Склад: туз бубен")}));
+    EXPECT_EQ(renamed(), (std::vector<QString>{c.row1Empty, c.storeWithTheAce}));
     window->undoAction().trigger();
-    EXPECT_EQ(renamed(), (std::vector<QString>{QStringLiteral("Ряд 1: туз бубен"),
-                                               QStringLiteral("Склад: пусто")}));
+    EXPECT_EQ(renamed(), (std::vector<QString>{c.row1WithTheAce, c.storeEmpty}));
     key(Qt::Key_Home);
     key(Qt::Key_Space);
     const std::vector<QString> dealt = renamed();
     ASSERT_EQ(dealt.size(), 6U) << "the deck and the five Row piles";
-    EXPECT_EQ(dealt[0], QStringLiteral("Колода: 97 карт, проход 1 из 5"));
-    EXPECT_TRUE(dealt[1].startsWith(QStringLiteral("Ряд 1: "))) << dealt[1].toStdString();
-    EXPECT_TRUE(dealt[1].endsWith(QStringLiteral(", 2 карты"))) << dealt[1].toStdString();
+    EXPECT_EQ(dealt[0], c.deck);
+    EXPECT_TRUE(dealt[1].startsWith(c.row1Title)) << dealt[1].toStdString();
+    EXPECT_TRUE(dealt[1].endsWith(c.twoCards)) << dealt[1].toStdString();
 }
 
-TEST_F(AccessibilityTest, ThePressActionPlaysThePlace) {
+TEST_P(AccessibilityInEachLanguage, ThePressActionPlaysThePlace) {
+    const struct {
+        Language language;
+        QString deck;
+    } cases[] = {
+        {Language::Russian, "Колода: 55 карт, проход 1 из 5"},
+        {Language::English, "Deck: 55 cards, pass 1 of 5"},
+    };
     place(8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(test::eventually([&] { return place(8)->state().selected; }));
     EXPECT_EQ(window->controller().state().selection, (PileRef{Inner, 1}));
     EXPECT_TRUE(place(8)->state().focused) << "the cursor went there";
     place(kDeckPlace)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(test::eventually([&] { return window->undoAction().isEnabled(); }));
-    EXPECT_EQ(name(kDeckPlace), QStringLiteral("Колода: 55 карт, проход 1 из 5"));
+    EXPECT_EQ(name(kDeckPlace), inTheLanguage(cases).deck);
 }
 
 // The words the table gives a screen reader, as it gives them. (That they reach it as a shown
@@ -186,7 +229,26 @@ private:
     QStringList spoken_;
 };
 
-TEST_F(AccessibilityTest, EachStepSpeaksItsResultOnceItIsOver) {
+TEST_P(AccessibilityInEachLanguage, EachStepSpeaksItsResultOnceItIsOver) {
+    const struct {
+        Language language;
+        QString selected;
+        QString moved;
+        QString edge;
+        QString row;
+        QString undone;
+        QString nothingToUndo;
+    } cases[] = {
+        {Language::Russian, "выбрана: король треф, Ряд 3",
+         "король треф с Ряда 3 на левую верхнюю базу; в Ряду 3 открылась двойка пик", "край",
+         "Ряд: пусто; пусто; двойка пик; пусто; пусто.", "ход отменён: король треф снова в Ряду 3",
+         "отменять нечего"},
+        {Language::English, "selected: king of clubs in Row 3",
+         "king of clubs from Row 3 to the top-left foundation; Row 3 shows 2 of spades", "edge",
+         "Row: empty; empty; 2 of spades; empty; empty.",
+         "move undone: king of clubs back in Row 3", "nothing to undo"},
+    };
+    const auto& c = inTheLanguage(cases);
     SpokenWords words(window->canvas());
     GameState state = test::emptyTable();
     test::lay(state, Row, 2, {"2S", "KC"});
@@ -195,29 +257,34 @@ TEST_F(AccessibilityTest, EachStepSpeaksItsResultOnceItIsOver) {
     for (const Qt::Key step : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space}) {
         key(step);
     }
-    EXPECT_EQ(words.take(), QStringList{QStringLiteral("выбрана: король треф, Ряд 3")});
+    EXPECT_EQ(words.take(), QStringList{c.selected});
     key(Qt::Key_Left);
     key(Qt::Key_Down);
     key(Qt::Key_Space);
-    EXPECT_EQ(words.take(),
-              QStringList{QStringLiteral("король треф с Ряда 3 на левую верхнюю базу; в Ряду 3 "
-                                         "открылась двойка пик")});
+    EXPECT_EQ(words.take(), QStringList{c.moved});
     key(Qt::Key_Up);
     key(Qt::Key_Up);
-    EXPECT_EQ(words.take(), QStringList{QStringLiteral("край")});
+    EXPECT_EQ(words.take(), QStringList{c.edge});
     QTest::keyClick(window->windowHandle(), Qt::Key_1);
-    EXPECT_EQ(words.take(),
-              QStringList{QStringLiteral("Ряд: пусто; пусто; двойка пик; пусто; пусто.")});
+    EXPECT_EQ(words.take(), QStringList{c.row});
     window->undoAction().trigger();
-    EXPECT_EQ(words.take(), QStringList{QStringLiteral("ход отменён: король треф снова в Ряду 3")});
+    EXPECT_EQ(words.take(), QStringList{c.undone});
     QTest::keyClick(window->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(words.take(), QStringList{QStringLiteral("отменять нечего")})
-        << "the shortcut of an unavailable Undo";
+    EXPECT_EQ(words.take(), QStringList{c.nothingToUndo}) << "the shortcut of an unavailable Undo";
 }
 
 // What is said while the table lacks the keyboard (a message box is open) waits for the
 // player to come back, and ends with the place under the cursor.
-TEST_F(AccessibilityTest, WordsWaitForThePlayerToComeBackToTheTable) {
+TEST_P(AccessibilityInEachLanguage, WordsWaitForThePlayerToComeBackToTheTable) {
+    const struct {
+        Language language;
+        QString newGame;
+        QString row1;
+    } cases[] = {
+        {Language::Russian, "Новая игра. ", ". Ряд 1: пусто"},
+        {Language::English, "New game. ", ". Row 1: empty"},
+    };
+    const auto& c = inTheLanguage(cases);
     SpokenWords words(window->canvas());
     key(Qt::Key_Right);
     words.take();
@@ -227,8 +294,9 @@ TEST_F(AccessibilityTest, WordsWaitForThePlayerToComeBackToTheTable) {
     window->canvas().setFocus();
     const QStringList spoken = words.take();
     ASSERT_EQ(spoken.size(), 1);
-    EXPECT_TRUE(spoken[0].startsWith(QStringLiteral("Новая игра. "))) << spoken[0].toStdString();
-    EXPECT_TRUE(spoken[0].endsWith(QStringLiteral(". Ряд 1: пусто"))) << spoken[0].toStdString();
+    EXPECT_TRUE(spoken[0].startsWith(c.newGame)) << spoken[0].toStdString();
+    EXPECT_TRUE(spoken[0].endsWith(c.row1)) << spoken[0].toStdString();
+    EXPECT_FALSE(spoken[0].contains(QStringLiteral(".."))) << "one full stop between sentences";
     window->canvas().clearFocus();
     window->canvas().setFocus();
     EXPECT_EQ(words.take(), QStringList{}) << "nothing left to say";
@@ -236,15 +304,42 @@ TEST_F(AccessibilityTest, WordsWaitForThePlayerToComeBackToTheTable) {
 
 // The results of one step are spoken as one text, in their order: the win's new deal, then
 // what the same click did on it.
-TEST_F(AccessibilityTest, OneStepSpeaksOnce) {
+TEST_P(AccessibilityInEachLanguage, OneStepSpeaksOnce) {
+    const struct {
+        Language language;
+        QString newGame;
+        QString dealt;
+    } cases[] = {
+        {Language::Russian, "Новая игра. ", ". в ряд: "},
+        {Language::English, "New game. ", ". dealt "},
+    };
+    const auto& c = inTheLanguage(cases);
     SpokenWords words(window->canvas());
     window->controller().loadPosition(test::allOnFoundations());
     key(Qt::Key_Space);
     EXPECT_EQ(messages.messages(), std::vector<std::string>{kTextWin});
     const QStringList spoken = words.take();
     ASSERT_EQ(spoken.size(), 1);
-    EXPECT_TRUE(spoken[0].startsWith(QStringLiteral("Новая игра. "))) << spoken[0].toStdString();
-    EXPECT_TRUE(spoken[0].contains(QStringLiteral(". в ряд: "))) << spoken[0].toStdString();
+    EXPECT_TRUE(spoken[0].startsWith(c.newGame)) << spoken[0].toStdString();
+    EXPECT_TRUE(spoken[0].contains(c.dealt)) << spoken[0].toStdString();
+    EXPECT_FALSE(spoken[0].contains(QStringLiteral(".."))) << "one full stop between sentences";
+}
+
+TEST_P(AccessibilityInEachLanguage, TheDropDownMenusAreNamedAsTheBarShowsThem) {
+    const struct {
+        Language language;
+        QStringList names;
+    } cases[] = {
+        {Language::Russian, {"Игра", "Справка"}},
+        {Language::English, {"Game", "Help"}},
+    };
+    QStringList names;
+    for (const QAction* action : window->menuBar()->actions()) {
+        if (action->menu() != nullptr) {
+            names << QAccessible::queryAccessibleInterface(action->menu())->text(QAccessible::Name);
+        }
+    }
+    EXPECT_EQ(names, inTheLanguage(cases).names);
 }
 
 // Every control a player can reach or read has a name, on every tab: the leaves of the
@@ -279,17 +374,7 @@ std::vector<QString> unnamedControls(QWidget* dialog) {
     return unnamed;
 }
 
-TEST_F(AccessibilityTest, TheDropDownMenusAreNamedAsTheBarShowsThem) {
-    QStringList names;
-    for (const QAction* action : window->menuBar()->actions()) {
-        if (action->menu() != nullptr) {
-            names << QAccessible::queryAccessibleInterface(action->menu())->text(QAccessible::Name);
-        }
-    }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Игра"), QStringLiteral("Справка")}));
-}
-
-TEST_F(AccessibilityTest, EveryControlOfTheDialogsHasAName) {
+TEST_P(AccessibilityInEachLanguage, EveryControlOfTheDialogsHasAName) {
     window->createSettingsDialog();
     SettingsDialog* settingsDialog = window->settingsDialog();
     settingsDialog->show();

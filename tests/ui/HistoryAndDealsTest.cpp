@@ -90,15 +90,46 @@ protected:
     }
 };
 
-TEST_F(HistoryAndDealsTest, RedoStandsBesideUndoOnlyWithoutALimit) {
+// In each language: the menu bar's words, what undo and redo say, the deal dialog's and New
+// game's words.
+class HistoryAndDealsInEachLanguage : public test::InEachLanguage, public HistoryAndDealsTest {
+protected:
+    // How the words of a new game begin.
+    static QString newGameWords() {
+        const struct {
+            Language language;
+            QString words;
+        } cases[] = {
+            {Language::Russian, "Новая игра. "},
+            {Language::English, "New game. "},
+        };
+        return inTheLanguage(cases).words;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, HistoryAndDealsInEachLanguage, ::testing::ValuesIn(test::kLanguages),
+                         test::languageName);
+
+TEST_P(HistoryAndDealsInEachLanguage, RedoStandsBesideUndoOnlyWithoutALimit) {
+    const struct {
+        Language language;
+        QStringList withALimit;
+        QStringList withoutALimit;
+    } cases[] = {
+        {Language::Russian,
+         {"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S", "&Справка|"},
+         {"&Игра|", "От&менить ход|Ctrl+Z", "&Вернуть ход|Ctrl+Y", "&Настройки|Ctrl+S",
+          "&Справка|"}},
+        {Language::English,
+         {"&Game|", "&Undo Move|Ctrl+Z", "&Settings|Ctrl+S", "&Help|"},
+         {"&Game|", "&Undo Move|Ctrl+Z", "Re&do Move|Ctrl+Y", "&Settings|Ctrl+S", "&Help|"}},
+    };
+    const auto& c = inTheLanguage(cases);
     start(test::kPlainSettings);
-    EXPECT_EQ(menuTexts(window->menuBar()->actions()),
-              (QStringList{"&Игра|", "От&менить ход|Ctrl+Z", "&Настройки|Ctrl+S", "&Справка|"}));
+    EXPECT_EQ(menuTexts(window->menuBar()->actions()), c.withALimit);
     window.reset();
     start(kUnlimitedUndo);
-    EXPECT_EQ(menuTexts(window->menuBar()->actions()),
-              (QStringList{"&Игра|", "От&менить ход|Ctrl+Z", "&Вернуть ход|Ctrl+Y",
-                           "&Настройки|Ctrl+S", "&Справка|"}));
+    EXPECT_EQ(menuTexts(window->menuBar()->actions()), c.withoutALimit);
     EXPECT_EQ(window->redoAction().shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -129,7 +160,17 @@ TEST_F(HistoryAndDealsTest, RedoStandsBesideUndoOnlyWithoutALimit) {
     EXPECT_EQ(redoKeys, 1);
 }
 
-TEST_F(HistoryAndDealsTest, CtrlZAndCtrlYWalkTheStepsAndSayWhenNothingIsLeft) {
+TEST_P(HistoryAndDealsInEachLanguage, CtrlZAndCtrlYWalkTheStepsAndSayWhenNothingIsLeft) {
+    const struct {
+        Language language;
+        QString nothingToUndo;
+        QString redoneDeal;
+        QString nothingToRedo;
+    } cases[] = {
+        {Language::Russian, "отменять нечего", "ход возвращён: в ряд: ", "возвращать нечего"},
+        {Language::English, "nothing to undo", "redone: dealt ", "nothing to redo"},
+    };
+    const auto& c = inTheLanguage(cases);
     start(kUnlimitedUndo);
     const test::Position dealt = position();
     clickDeck();
@@ -144,21 +185,20 @@ TEST_F(HistoryAndDealsTest, CtrlZAndCtrlYWalkTheStepsAndSayWhenNothingIsLeft) {
     EXPECT_TRUE(window->redoAction().isEnabled());
     said();
     keys(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(said(), QStringList{QStringLiteral("отменять нечего")});
+    EXPECT_EQ(said(), QStringList{c.nothingToUndo});
 
     keys(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(position(), afterOne);
     const QStringList redone = said();
     ASSERT_EQ(redone.size(), 1);
-    EXPECT_TRUE(redone[0].startsWith(QStringLiteral("ход возвращён: в ряд: ")))
-        << redone[0].toStdString();
+    EXPECT_TRUE(redone[0].startsWith(c.redoneDeal)) << redone[0].toStdString();
     keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(position(), afterTwo);
     EXPECT_FALSE(window->redoAction().isEnabled());
     said();
     keys(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(position(), afterTwo);
-    EXPECT_EQ(said(), QStringList{QStringLiteral("возвращать нечего")});
+    EXPECT_EQ(said(), QStringList{c.nothingToRedo});
 }
 
 TEST_F(HistoryAndDealsTest, WithOneStepTheRedoKeysDoNothing) {
@@ -200,7 +240,7 @@ TEST_F(HistoryAndDealsTest, TheSettingsDialogSwitchesTheModeMidGame) {
     EXPECT_FALSE(window->redoAction().isEnabled()) << "the history went with the mode";
 }
 
-TEST_F(HistoryAndDealsTest, RestartLaysTheDealOutAgainAsANewGameDoes) {
+TEST_P(HistoryAndDealsInEachLanguage, RestartLaysTheDealOutAgainAsANewGameDoes) {
     start(kUnlimitedUndo);
     const test::Position dealt = position();
     clickDeck();
@@ -213,10 +253,27 @@ TEST_F(HistoryAndDealsTest, RestartLaysTheDealOutAgainAsANewGameDoes) {
     EXPECT_FALSE(window->redoAction().isEnabled());
     const QStringList words = said();
     ASSERT_EQ(words.size(), 1);
-    EXPECT_TRUE(words[0].startsWith(QStringLiteral("Новая игра. "))) << words[0].toStdString();
+    EXPECT_TRUE(words[0].startsWith(newGameWords())) << words[0].toStdString();
 }
 
-TEST_F(HistoryAndDealsTest, TheDealDialogGivesTheNumberAndRefusesBadOnesPlainly) {
+TEST_P(HistoryAndDealsInEachLanguage, TheDealDialogGivesTheNumberAndRefusesBadOnesPlainly) {
+    const struct {
+        Language language;
+        QString title;
+        QString notDigits;
+        QString nTooLarge;
+        QString kTooLarge;
+    } cases[] = {
+        {Language::Russian, "Выбор партии",
+         "Номер партии пишется цифрами: N или N/k, например 1767225600/3.",
+         "Число N в номере партии не может быть больше 4294967295.",
+         "Число k в номере партии не может быть больше 2147483647."},
+        {Language::English, "Choose Deal",
+         "A deal number is written in digits: N or N/k, such as 1767225600/3.",
+         "N in a deal number cannot be more than 4294967295.",
+         "k in a deal number cannot be more than 2147483647."},
+    };
+    const auto& c = inTheLanguage(cases);
     start(test::kPlainSettings);
     window->controller().newGame();
     const test::Position before = position();
@@ -224,18 +281,16 @@ TEST_F(HistoryAndDealsTest, TheDealDialogGivesTheNumberAndRefusesBadOnesPlainly)
         const char* typed;
         QString told;
     } bad[] = {
-        {"abc", QStringLiteral("Номер партии пишется цифрами: N или N/k, например 1767225600/3.")},
-        {"-1", QStringLiteral("Номер партии пишется цифрами: N или N/k, например 1767225600/3.")},
-        {"12345678901234567890",
-         QStringLiteral("Число N в номере партии не может быть больше 4294967295.")},
-        {"5/2147483648",
-         QStringLiteral("Число k в номере партии не может быть больше 2147483647.")},
+        {"abc", c.notDigits},
+        {"-1", c.notDigits},
+        {"12345678901234567890", c.nTooLarge},
+        {"5/2147483648", c.kTooLarge},
     };
     whileModal([this] { window->chooseDealAction().trigger(); },
                [&](QWidget* modal) {
                    auto* dialog = qobject_cast<DealDialog*>(modal);
                    ASSERT_NE(dialog, nullptr);
-                   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Выбор партии"));
+                   EXPECT_EQ(dialog->windowTitle(), c.title);
                    EXPECT_EQ(dialog->numberEdit().text(), QStringLiteral("2718/1"));
                    EXPECT_EQ(dialog->numberEdit().selectedText(), QStringLiteral("2718/1"));
                    EXPECT_TRUE(dialog->problemLabel().text().isEmpty());
@@ -252,7 +307,7 @@ TEST_F(HistoryAndDealsTest, TheDealDialogGivesTheNumberAndRefusesBadOnesPlainly)
     EXPECT_EQ(window->controller().state().deal, DealNumber(2718, 1));
 }
 
-TEST_F(HistoryAndDealsTest, AChosenDealIsLaidAndNewGamesGoOnFromIt) {
+TEST_P(HistoryAndDealsInEachLanguage, AChosenDealIsLaidAndNewGamesGoOnFromIt) {
     start(test::kPlainSettings);
     clickDeck();
     said();
@@ -269,7 +324,7 @@ TEST_F(HistoryAndDealsTest, AChosenDealIsLaidAndNewGamesGoOnFromIt) {
     EXPECT_FALSE(window->undoAction().isEnabled());
     const QStringList words = said();
     ASSERT_EQ(words.size(), 1);
-    EXPECT_TRUE(words[0].startsWith(QStringLiteral("Новая игра. "))) << words[0].toStdString();
+    EXPECT_TRUE(words[0].startsWith(newGameWords())) << words[0].toStdString();
 
     const std::uint64_t random = randomState();
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
@@ -280,7 +335,16 @@ TEST_F(HistoryAndDealsTest, AChosenDealIsLaidAndNewGamesGoOnFromIt) {
 
 // A deal two million New games on takes seconds to shuffle: the progress shows, and its Cancel
 // leaves the game as it was.
-TEST_F(HistoryAndDealsTest, AFarDealShowsItsProgressAndItsCancelChangesNothing) {
+TEST_P(HistoryAndDealsInEachLanguage, AFarDealShowsItsProgressAndItsCancelChangesNothing) {
+    const struct {
+        Language language;
+        QString title;
+        QString label;
+    } cases[] = {
+        {Language::Russian, "Выбор партии", "Раскладывается партия 5/2000000..."},
+        {Language::English, "Choose Deal", "Laying out deal 5/2000000..."},
+    };
+    const auto& c = inTheLanguage(cases);
     start(test::kPlainSettings);
     const test::Position before = position();
     const std::uint64_t random = randomState();
@@ -294,8 +358,8 @@ TEST_F(HistoryAndDealsTest, AFarDealShowsItsProgressAndItsCancelChangesNothing) 
             dialog->okButton().click();
         } else if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
             progressShown = true;
-            EXPECT_EQ(progress->windowTitle(), QStringLiteral("Выбор партии"));
-            EXPECT_EQ(progress->labelText(), QStringLiteral("Раскладывается партия 5/2000000..."));
+            EXPECT_EQ(progress->windowTitle(), c.title);
+            EXPECT_EQ(progress->labelText(), c.label);
             progress->cancel();
         }
     });

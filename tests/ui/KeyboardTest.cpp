@@ -160,20 +160,34 @@ TEST_F(KeyboardTest, KeysAndClicksLeaveTheSameTable) {
     expectSame("Ctrl+Z");
 }
 
-// The menu's access keys open the menu while the table has the keyboard. Esc closes the menu
-// and leaves the bar in its keyboard mode; a second Esc gives the keyboard back to the table,
-// and neither reaches the table as its own Esc.
-TEST_F(KeyboardTest, TheMenusAccessKeysStillOpenTheMenu) {
+// The menu's access keys open the menu while the table has the keyboard, in each language with
+// that language's key. Esc closes the menu and leaves the bar in its keyboard mode; a second Esc
+// gives the keyboard back to the table, and neither reaches the table as its own Esc.
+class KeyboardInEachLanguage : public test::InEachLanguage, public KeyboardTest {};
+
+INSTANTIATE_TEST_SUITE_P(, KeyboardInEachLanguage, ::testing::ValuesIn(test::kLanguages),
+                         test::languageName);
+
+TEST_P(KeyboardInEachLanguage, TheMenusAccessKeysStillOpenTheMenu) {
+    // Each key goes with its text: Qt Test names only the Latin keys.
+    const struct {
+        Language language;
+        Qt::Key key;
+        QString text;
+        QString title;
+    } cases[] = {
+        {Language::Russian, static_cast<Qt::Key>(0x0418), "И", "&Игра"},
+        {Language::English, Qt::Key_G, "g", "&Game"},
+    };
+    const auto& c = inTheLanguage(cases);
     EventRecorder messages;
     ShownWindow shown(messages);
     shown.layOut(smallTable());
     shown.click(kRow2);
-    // Qt Test names only the Latin keys; the Cyrillic one goes with its text.
-    QTest::sendKeyEvent(QTest::Click, shown.window->windowHandle(), static_cast<Qt::Key>(0x0418),
-                        QStringLiteral("И"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, shown.window->windowHandle(), c.key, c.text, Qt::AltModifier);
     QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_NE(menu, nullptr) << "Alt+И opens the game menu";
-    EXPECT_EQ(qobject_cast<QMenu*>(menu)->title(), QStringLiteral("&Игра"));
+    ASSERT_NE(menu, nullptr) << "Alt+" << c.text.toStdString() << " opens the game menu";
+    EXPECT_EQ(qobject_cast<QMenu*>(menu)->title(), c.title);
     QTest::keyPress(menu, Qt::Key_Escape);
     ASSERT_TRUE(test::eventually([] { return QApplication::activePopupWidget() == nullptr; }));
     QTest::keyRelease(shown.window->windowHandle(), Qt::Key_Escape);
@@ -249,7 +263,20 @@ protected:
 
 // A key for the table while a message box is open goes nowhere; the box's OK is pressed with
 // Enter, whose release then reaches the table, and must not play there.
-TEST_F(BoxOfTheGame, KeysDuringTheBoxAndTheReleaseOfItsEnterDoNotPlay) {
+class BoxOfTheGameInEachLanguage : public test::InEachLanguage, public BoxOfTheGame {};
+
+INSTANTIATE_TEST_SUITE_P(, BoxOfTheGameInEachLanguage, ::testing::ValuesIn(test::kLanguages),
+                         test::languageName);
+
+TEST_P(BoxOfTheGameInEachLanguage, KeysDuringTheBoxAndTheReleaseOfItsEnterDoNotPlay) {
+    const struct {
+        Language language;
+        QString win;
+    } cases[] = {
+        {Language::Russian, QString::fromUtf8(kTextWin)},
+        {Language::English, "The patience is out. Well done!"},
+    };
+    const QString& win = inTheLanguage(cases).win;
     ShownWindow shown(boxes);
     boxes.setParentWindow(shown.window.get());
     shown.layOut(test::allOnFoundations());
@@ -263,7 +290,7 @@ TEST_F(BoxOfTheGame, KeysDuringTheBoxAndTheReleaseOfItsEnterDoNotPlay) {
             return;
         }
         boxSeen = true;
-        EXPECT_EQ(box->text(), QString::fromUtf8(kTextWin));
+        EXPECT_EQ(box->text(), win);
         shown.key(Qt::Key_Right);
         shown.key(Qt::Key_Space);
         placeDuringBox = shown.window->keyboardCursor().place();

@@ -24,6 +24,14 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/table/TableCanvas.h"
 
+namespace tarvel {
+
+void PrintTo(Language language, std::ostream* out) {
+    *out << (language == Language::English ? "English" : "Russian");
+}
+
+}  // namespace tarvel
+
 namespace tarvel::test {
 
 void layOutByHand(MainWindow& window, const std::function<void(GameState&)>& lay) {
@@ -78,6 +86,10 @@ GameLanguage::GameLanguage(Language language) {
 // The translator leaves the application as it goes.
 GameLanguage::~GameLanguage() {
     useLanguage(Language::Russian);
+}
+
+std::string languageName(const ::testing::TestParamInfo<Language>& info) {
+    return ::testing::PrintToString(info.param);
 }
 
 PrivateSettings::PrivateSettings(const QByteArray& conf) {

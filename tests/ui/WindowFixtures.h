@@ -4,6 +4,8 @@
 // view.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAccessibleTextInterface>
 #include <QColor>
 #include <QImage>
@@ -12,9 +14,12 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,11 @@ class TableCanvas;
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+
+namespace tarvel {
+// Failure messages name the language a test ran in.
+void PrintTo(Language language, std::ostream* out);
+}  // namespace tarvel
 
 namespace tarvel::test {
 
@@ -58,6 +68,30 @@ public:
 
 private:
     QTranslator translator_;
+};
+
+// The game's languages: the tests that read what the player reads or hears run in each.
+inline constexpr Language kLanguages[] = {Language::Russian, Language::English};
+
+// Names a test's run in a language: ".../Russian", ".../English".
+std::string languageName(const ::testing::TestParamInfo<Language>& info);
+
+// A test run once in each language, the whole game in the run's language from before its
+// fixture makes the window until after the window has gone: so it comes first among the bases.
+class InEachLanguage : public ::testing::WithParamInterface<Language> {
+protected:
+    // The case for the run's language, from a table of cases with a row per language.
+    template <typename Case, std::size_t N>
+    static const Case& inTheLanguage(const Case (&cases)[N]) {
+        const Case* found = std::ranges::find(cases, GetParam(), &Case::language);
+        if (found == std::end(cases)) {
+            throw std::logic_error("the table of cases has no row for the language");
+        }
+        return *found;
+    }
+
+private:
+    GameLanguage language_{GetParam()};
 };
 
 // Points HOME and XDG_CONFIG_HOME at a fresh folder for as long as it lives, with the given

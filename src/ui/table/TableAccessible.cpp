@@ -231,7 +231,15 @@ QAccessibleInterface* tableFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-const QString kPause = QStringLiteral(". ");
+// The texts one after the other as sentences: a text that ends its own sentence (a new game's
+// words do) takes no second full stop.
+QString followedBy(const QString& text, const QString& next) {
+    if (text.isEmpty()) {
+        return next;
+    }
+    return text + (text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+           next;
+}
 
 }  // namespace
 
@@ -299,8 +307,8 @@ void PlaceAnnouncer::arrived() {
     if (!pending_.isEmpty() && canvas_.hasFocus() && places != nullptr) {
         // The screen reader begins to read the place, and the words cut it short: they end
         // with it.
-        speak(std::exchange(pending_, QString()) + kPause +
-              places->placeName(places->cursorPlace()));
+        speak(followedBy(std::exchange(pending_, QString()),
+                         places->placeName(places->cursorPlace())));
     }
 }
 
@@ -308,7 +316,7 @@ void PlaceAnnouncer::say(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    pending_ += (pending_.isEmpty() ? QString() : kPause) + text;
+    pending_ = followedBy(pending_, text);
     if (!speaking_) {
         speaking_ = true;
         QTimer::singleShot(0, &canvas_, [this] { speakPending(); });
