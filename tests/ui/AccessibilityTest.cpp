@@ -95,7 +95,7 @@ TEST_F(AccessibilityTest, TheFocusIsOnTheCursorsPlaceShownOrNot) {
 class AccessibilityInEachLanguage : public test::InEachLanguage, public AccessibilityTest {};
 
 INSTANTIATE_TEST_SUITE_P(, AccessibilityInEachLanguage, ::testing::ValuesIn(test::kLanguages),
-                         test::languageName);
+                         test::nameOfLanguageRun);
 
 TEST_P(AccessibilityInEachLanguage, TheTableHasItsNineteenPlacesThenItsStatusLine) {
     const struct {

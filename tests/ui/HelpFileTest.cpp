@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "WindowFixtures.h"
 #include "ui/art/CardImages.h"
 #include "ui/help/Help.h"
 #include "ui/help/HelpFile.h"
@@ -53,19 +54,16 @@ PageContents parsed(const QString& page) {
 
 // The Russian help and each translation, as the build puts them beside the test program as it
 // does beside the game.
-const Language kHelpLanguages[] = {Language::Russian, Language::English};
-
-std::string languageName(const ::testing::TestParamInfo<Language>& info) {
-    return info.param == Language::Russian ? "Russian" : "English";
-}
+using test::kLanguages;
+using test::nameOfLanguageRun;
 
 class TheHelpFile : public ::testing::TestWithParam<Language> {
 protected:
     HelpFile file = HelpFile::load(helpFilePath(GetParam()));
 };
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, TheHelpFile, ::testing::ValuesIn(kHelpLanguages),
-                         languageName);
+INSTANTIATE_TEST_SUITE_P(EachLanguage, TheHelpFile, ::testing::ValuesIn(kLanguages),
+                         nameOfLanguageRun);
 
 TEST_P(TheHelpFile, HoldsTheRulesAndTheSettings) {
     ASSERT_EQ(file.status(), HelpFile::Status::Ok) << file.path().toStdString();
@@ -159,7 +157,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(EachTranslation, TheTranslatedHelp, ::testing::Values(Language::English),
-                         languageName);
+                         nameOfLanguageRun);
 
 TEST_P(TheTranslatedHelp, MatchesTheRussianHelpTopicByTopic) {
     ASSERT_EQ(russian.status(), HelpFile::Status::Ok);

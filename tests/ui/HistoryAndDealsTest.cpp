@@ -108,7 +108,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, HistoryAndDealsInEachLanguage, ::testing::ValuesIn(test::kLanguages),
-                         test::languageName);
+                         test::nameOfLanguageRun);
 
 TEST_P(HistoryAndDealsInEachLanguage, RedoStandsBesideUndoOnlyWithoutALimit) {
     const struct {

@@ -166,7 +166,7 @@ TEST_F(KeyboardTest, KeysAndClicksLeaveTheSameTable) {
 class KeyboardInEachLanguage : public test::InEachLanguage, public KeyboardTest {};
 
 INSTANTIATE_TEST_SUITE_P(, KeyboardInEachLanguage, ::testing::ValuesIn(test::kLanguages),
-                         test::languageName);
+                         test::nameOfLanguageRun);
 
 TEST_P(KeyboardInEachLanguage, TheMenusAccessKeysStillOpenTheMenu) {
     // Each key goes with its text: Qt Test names only the Latin keys.
@@ -266,7 +266,7 @@ protected:
 class BoxOfTheGameInEachLanguage : public test::InEachLanguage, public BoxOfTheGame {};
 
 INSTANTIATE_TEST_SUITE_P(, BoxOfTheGameInEachLanguage, ::testing::ValuesIn(test::kLanguages),
-                         test::languageName);
+                         test::nameOfLanguageRun);
 
 TEST_P(BoxOfTheGameInEachLanguage, KeysDuringTheBoxAndTheReleaseOfItsEnterDoNotPlay) {
     const struct {

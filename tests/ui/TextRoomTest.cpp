@@ -203,7 +203,7 @@ TEST_P(TextRoomTest, EveryTextFitsItsRoom) {
 
 std::vector<TextRoomCase> allCases() {
     std::vector<TextRoomCase> cases;
-    for (const Language language : {Language::Russian, Language::English}) {
+    for (const Language language : test::kLanguages) {
         for (const Form& form : kForms) {
             cases.push_back({language, form});
         }
@@ -211,11 +211,10 @@ std::vector<TextRoomCase> allCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, TextRoomTest, ::testing::ValuesIn(allCases()), [](const auto& info) {
-        return std::string(info.param.language == Language::English ? "English" : "Russian") +
-               info.param.form.name;
-    });
+INSTANTIATE_TEST_SUITE_P(Forms, TextRoomTest, ::testing::ValuesIn(allCases()),
+                         [](const auto& info) {
+                             return test::languageName(info.param.language) + info.param.form.name;
+                         });
 
 }  // namespace
 }  // namespace tarvel

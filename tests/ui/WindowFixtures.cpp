@@ -27,7 +27,7 @@
 namespace tarvel {
 
 void PrintTo(Language language, std::ostream* out) {
-    *out << (language == Language::English ? "English" : "Russian");
+    *out << test::languageName(language);
 }
 
 }  // namespace tarvel
@@ -88,8 +88,8 @@ GameLanguage::~GameLanguage() {
     useLanguage(Language::Russian);
 }
 
-std::string languageName(const ::testing::TestParamInfo<Language>& info) {
-    return ::testing::PrintToString(info.param);
+std::string nameOfLanguageRun(const ::testing::TestParamInfo<Language>& info) {
+    return languageName(info.param);
 }
 
 PrivateSettings::PrivateSettings(const QByteArray& conf) {

@@ -74,7 +74,7 @@ private:
 inline constexpr Language kLanguages[] = {Language::Russian, Language::English};
 
 // Names a test's run in a language: ".../Russian", ".../English".
-std::string languageName(const ::testing::TestParamInfo<Language>& info);
+std::string nameOfLanguageRun(const ::testing::TestParamInfo<Language>& info);
 
 // A test run once in each language, the whole game in the run's language from before its
 // fixture makes the window until after the window has gone: so it comes first among the bases.
