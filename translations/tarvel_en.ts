@@ -470,11 +470,11 @@ rules are in the game&apos;s help (F1). Qt&apos;s own options, such as -platform
     <name>tarvel::Messages</name>
     <message>
         <source>Пасьянс успешно сошелся</source>
-        <translation>The patience is out. Well done!</translation>
+        <translation>The game is won!</translation>
     </message>
     <message>
         <source>Все попытки исчерпаны. Увы, пасьянс не сошелся.</source>
-        <translation>No passes are left. Sorry, the patience did not come out.</translation>
+        <translation>All five passes are used up. Sorry, the game is lost.</translation>
     </message>
     <message>
         <source>Запрошена карта из пустой колоды!

@@ -274,7 +274,7 @@ TEST_P(BoxOfTheGameInEachLanguage, KeysDuringTheBoxAndTheReleaseOfItsEnterDoNotP
         QString win;
     } cases[] = {
         {Language::Russian, QString::fromUtf8(kTextWin)},
-        {Language::English, "The patience is out. Well done!"},
+        {Language::English, "The game is won!"},
     };
     const QString& win = inTheLanguage(cases).win;
     ShownWindow shown(boxes);

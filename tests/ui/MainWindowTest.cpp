@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Все попытки исчерпаны. Увы, пасьянс не сошелся."},
                       WindowTexts{Language::English, "Tarvel Patience (version 1.2) ", "STORE",
                                   "Cards in the cross", "Tarvel Patience",
-                                  "No passes are left. Sorry, the patience did not come out."}),
+                                  "All five passes are used up. Sorry, the game is lost."}),
     [](const auto& info) { return test::languageName(info.param.language); });
 
 TEST_P(MainWindowInEachLanguage, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
