@@ -7,16 +7,20 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -24,8 +28,11 @@
 
 #include "WindowFixtures.h"
 #include "control/EventRecorder.h"
+#include "model/Play.h"
 #include "ui/desktop/AppIdentity.h"
+#include "ui/desktop/MessageBoxes.h"
 #include "ui/help/Help.h"
+#include "ui/help/HelpFile.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/settingsdialog/SettingsDialog.h"
 #include "ui/table/MainWindow.h"
@@ -288,6 +295,54 @@ TEST_F(HelpTest, F1AndTheSettingsHelpOpenTheHelpOfTheGamesLanguage) {
     window.settingsAction().trigger();
     EXPECT_EQ(topicShown, kSettingsTopic);
     EXPECT_EQ(test::gIdentity.helpFile(), helpFilePath(Language::English));
+}
+
+// The help names what the game shows in the words the game shows it, in each language: every
+// menu command (a drop-down one as "Menu → Command"), the settings dialog's tabs and check
+// boxes, and the win's and the loss's messages. A translation that renames a command, or a
+// help that quotes an old name, sends the player looking for what is not there.
+TEST_F(HelpTest, NamesTheCommandsTheOptionsAndTheMessagesAsTheGameShowsThem) {
+    for (const Language language : test::kLanguages) {
+        SCOPED_TRACE(test::languageName(language));
+        const test::GameLanguage inLanguage(language);
+        test::PrivateSettings settings(test::kPlainSettings);
+        EventRecorder messages;
+        MainWindow window(messages, test::gIdentity, 11);
+        window.createSettingsDialog();
+        const auto shownName = [](const QString& text) { return QString(text).remove(u'&'); };
+        QStringList names;
+        for (const QAction* top : window.menuBar()->actions()) {
+            if (top->menu() == nullptr) {
+                names << shownName(top->text());
+                continue;
+            }
+            for (const QAction* action : top->menu()->actions()) {
+                if (!action->isSeparator()) {
+                    names << shownName(top->text()) + QStringLiteral(" → ") +
+                                 shownName(action->text());
+                }
+            }
+        }
+        const QTabWidget& tabs = window.settingsDialog()->tabs();
+        for (int i = 0; i < tabs.count(); ++i) {
+            names << shownName(tabs.tabText(i));
+        }
+        for (const QCheckBox* check : window.settingsDialog()->findChildren<QCheckBox*>()) {
+            names << shownName(check->text());
+        }
+        names << shownText(kTextWin) << shownText(kTextLoss);
+
+        const HelpFile help = HelpFile::load(helpFilePath(language));
+        QString text;
+        for (const QString& topic : help.topics()) {
+            QTextDocument page;
+            page.setHtml(help.topicPage(topic).value_or(QString()));
+            text += page.toPlainText().simplified() + u' ';
+        }
+        for (const QString& name : names) {
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(HelpTest, ALinkToNowhereIsToldInsideTheHelpWindow) {
