@@ -365,13 +365,6 @@ TEST_F(SettingsDialogTest, InEnglishAStoredCaptionIsShownAsItIs) {
 TEST_F(SettingsDialogTest, TheGameTabsOptionsAreSavedByOkAndKeptByNothingElse) {
     start(kUndisguised);
     EXPECT_EQ(dialog->size(), QSize(376, 264));
-    QStringList tabs;
-    for (int i = 0; i < dialog->tabs().count(); ++i) {
-        tabs << dialog->tabs().tabText(i);
-    }
-    EXPECT_EQ(tabs,
-              (QStringList{QStringLiteral("Рубашки карт"),
-                           QStringLiteral("Защита от начальства :-)"), QStringLiteral("Игра")}));
     QCheckBox* const checks[] = {&dialog->scalingCheck(), &dialog->unlimitedUndoCheck(),
                                  &dialog->resumeCheck(), &dialog->showVerdictCheck(),
                                  &dialog->winnableOnlyCheck()};
@@ -418,25 +411,48 @@ TEST_F(SettingsDialogTest, TheGameTabsOptionsAreSavedByOkAndKeptByNothingElse) {
     EXPECT_EQ(settings->value("winnableOnly"), QStringLiteral("0")) << "switched off, still there";
 }
 
-// The game tab's check boxes, in order from the top, and the note under them, each whole in
-// the room it has with the fonts of this machine: a longer text, or a wider font, would be cut.
-TEST_F(SettingsDialogTest, TheGameTabsTextsFitTheirRoom) {
-    start(kUndisguised);
-    QWidget* const gameTab = dialog->tabs().widget(2);
-    QStringList texts;
-    for (const QCheckBox* check : gameTab->findChildren<QCheckBox*>()) {
-        texts << check->text();
-        EXPECT_LE(check->sizeHint().width(), check->width()) << check->text().toStdString();
+// In each language: the tabs, and the game tab's check boxes in order from the top and the note
+// under them, each whole in the room it has with the fonts of this machine: a longer text, or a
+// wider font, would be cut.
+TEST_F(SettingsDialogTest, TheTabsAndTheGameTabsTextsReadInEachLanguageAndFitTheirRoom) {
+    const struct {
+        Language language;
+        QStringList tabs;
+        QStringList checks;
+    } cases[] = {
+        {Language::Russian,
+         {"Рубашки карт", "Защита от начальства :-)", "Игра"},
+         {"&Стол растёт вместе с окном", "Отмена ходов &без ограничения, и возврат",
+          "&Запоминать партию до следующего запуска", "По&казывать, можно ли ещё выиграть",
+          "&Только выигрышные раздачи"}},
+        {Language::English,
+         {"Card Backs", "Boss Guard :-)", "Game"},
+         {"&Table grows with the window", "&Unlimited undo, and redo",
+          "&Remember the game until the next start", "Show whether it can still be &won",
+          "Only wi&nnable deals"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::languageName(c.language));
+        const test::GameLanguage language(c.language);
+        start(kUndisguised);
+        QStringList tabs;
+        for (int i = 0; i < dialog->tabs().count(); ++i) {
+            tabs << dialog->tabs().tabText(i);
+        }
+        EXPECT_EQ(tabs, c.tabs);
+        QWidget* const gameTab = dialog->tabs().widget(2);
+        QStringList texts;
+        for (const QCheckBox* check : gameTab->findChildren<QCheckBox*>()) {
+            texts << check->text();
+            EXPECT_LE(check->sizeHint().width(), check->width()) << check->text().toStdString();
+        }
+        EXPECT_EQ(texts, c.checks);
+        const auto* note = gameTab->findChild<QLabel*>(QStringLiteral("gameNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_LE(note->heightForWidth(note->width()), note->height());
+        EXPECT_LE(note->geometry().bottom(), note->parentWidget()->contentsRect().bottom());
+        window.reset();
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("&Стол растёт вместе с окном"),
-                                  QStringLiteral("Отмена ходов &без ограничения, и возврат"),
-                                  QStringLiteral("&Запоминать партию до следующего запуска"),
-                                  QStringLiteral("По&казывать, можно ли ещё выиграть"),
-                                  QStringLiteral("&Только выигрышные раздачи")}));
-    const auto* note = gameTab->findChild<QLabel*>(QStringLiteral("gameNote"));
-    ASSERT_NE(note, nullptr);
-    EXPECT_LE(note->heightForWidth(note->width()), note->height());
-    EXPECT_LE(note->geometry().bottom(), note->parentWidget()->contentsRect().bottom());
 }
 
 TEST_F(SettingsDialogTest, DoubleClickOnABackSavesAllFourAndTheDeckShowsIt) {
