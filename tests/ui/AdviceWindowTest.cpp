@@ -165,40 +165,58 @@ TEST_F(AdviceWindowTest, TheVerdictStandsInTheMenuBarsCornerWhileItsOptionIsOn) 
     EXPECT_FALSE(window->verdictLabel().isVisible());
 }
 
-TEST_F(AdviceWindowTest, WhereTheGameWasLostOffersTheWayBackAndTheHintThere) {
-    start();
-    layOut(test::spadesAceTooSoon());
-    take(Step::move({Inner, 1}, {Foundation, 2}));
-    const test::Position winnable = test::positionOf(window->controller().state());
-    take(Step::move({Outer, 0}, {Foundation, 3}));
+TEST_F(AdviceWindowTest, WhereTheGameWasLostOffersTheWayBackAndTheHintThereInEachLanguage) {
+    const struct {
+        Language language;
+        const char* offer;
+        const char* told;
+        const char* hint;
+    } cases[] = {
+        {Language::Russian, "Вернуться к позиции, из которой можно выиграть",
+         "Эту партию уже не выиграть. Партия проиграна ходом 2 (туз пик с верхней внешней на "
+         "левую нижнюю базу). До этого хода её можно было выиграть.",
+         "подсказка: "},
+        {Language::English, "Go back to where it could still be won",
+         "This game can no longer be won. The game was lost at move 2 (ace of spades from the "
+         "top outer to the bottom-left foundation). Until that move it could have been won.",
+         "hint: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::languageName(c.language));
+        const test::GameLanguage language(c.language);
+        start();
+        layOut(test::spadesAceTooSoon());
+        take(Step::move({Inner, 1}, {Foundation, 2}));
+        const test::Position winnable = test::positionOf(window->controller().state());
+        take(Step::move({Outer, 0}, {Foundation, 3}));
 
-    QString offered;
-    QTimer answerer;
-    answerer.setInterval(10);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        offered = box->text();
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() ==
-                QStringLiteral("Вернуться к позиции, из которой можно выиграть")) {
-                button->click();
+        QString offered;
+        QTimer answerer;
+        answerer.setInterval(10);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
             }
-        }
-    });
-    answerer.start();
-    window->whereLostAction().trigger();
-    ASSERT_TRUE(test::eventually([&] { return !offered.isEmpty(); }, kSlowest));
-    // The window manager's part: the table has the keyboard again once the box is gone.
-    window->activateWindow();
-    ASSERT_TRUE(test::eventually([&] { return saidSomething("подсказка: "); }, kSlowest));
-    EXPECT_EQ(offered, QStringLiteral("Эту партию уже не выиграть. Партия проиграна ходом 2 (туз "
-                                      "пик с верхней внешней на левую нижнюю базу). До этого "
-                                      "хода её можно было выиграть."));
-    EXPECT_EQ(test::positionOf(window->controller().state()), winnable);
-    EXPECT_FALSE(window->undoAction().isEnabled());
+            offered = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QString::fromUtf8(c.offer)) {
+                    button->click();
+                }
+            }
+        });
+        answerer.start();
+        window->whereLostAction().trigger();
+        ASSERT_TRUE(test::eventually([&] { return !offered.isEmpty(); }, kSlowest));
+        // The window manager's part: the table has the keyboard again once the box is gone.
+        window->activateWindow();
+        ASSERT_TRUE(test::eventually([&] { return saidSomething(c.hint); }, kSlowest));
+        EXPECT_EQ(offered, QString::fromUtf8(c.told));
+        EXPECT_EQ(test::positionOf(window->controller().state()), winnable);
+        EXPECT_FALSE(window->undoAction().isEnabled());
+        window.reset();
+        spoken.clear();
+    }
 }
 
 TEST_F(AdviceWindowTest, TheSolutionPlaysStepByStepUntilAKeyStopsItAndTheKeyDoesNothingElse) {

@@ -299,8 +299,9 @@ TEST_F(HelpTest, F1AndTheSettingsHelpOpenTheHelpOfTheGamesLanguage) {
 
 // The help names what the game shows in the words the game shows it, in each language: every
 // menu command (a drop-down one as "Menu → Command"), the settings dialog's tabs and check
-// boxes, and the win's and the loss's messages. A translation that renames a command, or a
-// help that quotes an old name, sends the player looking for what is not there.
+// boxes, the win's and the loss's messages and the where-lost box's offer. A translation that
+// renames a command, or a help that quotes an old name, sends the player looking for what is not
+// there.
 TEST_F(HelpTest, NamesTheCommandsTheOptionsAndTheMessagesAsTheGameShowsThem) {
     for (const Language language : test::kLanguages) {
         SCOPED_TRACE(test::languageName(language));
@@ -330,7 +331,8 @@ TEST_F(HelpTest, NamesTheCommandsTheOptionsAndTheMessagesAsTheGameShowsThem) {
         for (const QCheckBox* check : window.settingsDialog()->findChildren<QCheckBox*>()) {
             names << shownName(check->text());
         }
-        names << shownText(kTextWin) << shownText(kTextLoss);
+        names << shownText(kTextWin) << shownText(kTextLoss)
+              << MainWindow::tr("Вернуться к позиции, из которой можно выиграть");
 
         const HelpFile help = HelpFile::load(helpFilePath(language));
         QString text;
