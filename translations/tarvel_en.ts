@@ -444,7 +444,7 @@ rules are in the game&apos;s help (F1). Qt&apos;s own options, such as -platform
     </message>
     <message>
         <source>подсказка наугад</source>
-        <translation>a guess</translation>
+        <translation>best guess</translation>
     </message>
     <message>
         <source>Эту партию уже не выиграть. </source>
