@@ -179,7 +179,7 @@ const AboutTexts kAboutTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, AboutBoxInEachLanguage, ::testing::ValuesIn(kAboutTexts),
-                         [](const auto& info) { return test::languageName(info.param.language); });
+                         test::nameOfLanguageRun);
 
 TEST_P(AboutBoxInEachLanguage, TheFormHasItsCaptionSizeAndControls) {
     const AboutTexts& texts = GetParam();

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowTexts{Language::English, "Tarvel Patience (version 1.2) ", "STORE",
                                   "Cards in the cross", "Tarvel Patience",
                                   "All five passes are used up. Sorry, the game is lost."}),
-    [](const auto& info) { return test::languageName(info.param.language); });
+    test::nameOfLanguageRun);
 
 TEST_P(MainWindowInEachLanguage, StartShowsTheDealWithEmptyPlacesAndTheChosenBack) {
     EXPECT_EQ(window->windowTitle(), texts.title);

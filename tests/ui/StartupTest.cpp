@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartupTexts{Language::Russian, "Пасьянс \"Тарвель\"", "Игра ''Тарвель v1.2''"},
         StartupTexts{Language::English, "Tarvel Patience",
                      "This is the first time Tarvel v1.2 has run on your computer.\n"}),
-    [](const auto& info) { return test::languageName(info.param.language); });
+    test::nameOfLanguageRun);
 
 TEST_P(StartupInEachLanguage, F10EndsTheProgramWithExitCodeZero) {
     test::PrivateSettings settings(test::kPlainSettings);

@@ -85,7 +85,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, StatisticsDialogTest, ::testing::ValuesIn(kStatisticsTexts),
-                         [](const auto& info) { return test::languageName(info.param.language); });
+                         test::nameOfLanguageRun);
 
 // The text of the label the dialog's grid shows in a row and column.
 QString gridText(const StatisticsDialog& dialog, int row, int column) {

@@ -174,7 +174,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, TaskbarDisguiseOffers, ::testing::ValuesIn(kDisguiseTexts),
-                         [](const auto& info) { return test::languageName(info.param.language); });
+                         test::nameOfLanguageRun);
 
 // The caption the settings dialog offers for a program, and saves with OK, is on the taskbar as
 // that program's window reads on a desktop of the game's language.

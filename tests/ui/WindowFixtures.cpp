@@ -88,10 +88,6 @@ GameLanguage::~GameLanguage() {
     useLanguage(Language::Russian);
 }
 
-std::string nameOfLanguageRun(const ::testing::TestParamInfo<Language>& info) {
-    return languageName(info.param);
-}
-
 PrivateSettings::PrivateSettings(const QByteArray& conf) {
     const QString config = dir_.path() + QStringLiteral("/config");
     QDir().mkpath(config + QStringLiteral("/Ombrelux"));

@@ -73,8 +73,18 @@ private:
 // The game's languages: the tests that read what the player reads or hears run in each.
 inline constexpr Language kLanguages[] = {Language::Russian, Language::English};
 
-// Names a test's run in a language: ".../Russian", ".../English".
-std::string nameOfLanguageRun(const ::testing::TestParamInfo<Language>& info);
+// Names a test's run in a language, ".../Russian", ".../English", whether the run's parameter is
+// the language or a row of a table of cases that has one.
+struct NameOfLanguageRun {
+    std::string operator()(const ::testing::TestParamInfo<Language>& info) const {
+        return languageName(info.param);
+    }
+    template <typename Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return languageName(info.param.language);
+    }
+};
+inline constexpr NameOfLanguageRun nameOfLanguageRun;
 
 // A test run once in each language, the whole game in the run's language from before its
 // fixture makes the window until after the window has gone: so it comes first among the bases.

@@ -21,9 +21,6 @@ pid=$!
 trap 'kill $pid $xvfb ${wm_pid:-} ${other:-} 2>/dev/null; rm -rf "$work"' EXIT
 id=$(window_named "версия 1.2") || { echo "FAIL: the main window did not appear"; exit 1; }
 
-text_property() {  # property: its UTF-8 text, or nothing
-  xprop -id "$id" -notype "$1" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p' | sed 's/\\"/"/g'
-}
 icon() {  # a digest of the icon's pixels, or "none"
   local data
   data=$(xprop -id "$id" -notype -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON 2>/dev/null)
@@ -33,8 +30,8 @@ icon() {  # a digest of the icon's pixels, or "none"
 expect() {
   local what=$1 name=$2 icon_name=$3 want_icon=${4:-} now_name now_icon_name now_icon
   for _ in $(seq 50); do
-    now_name=$(text_property _NET_WM_NAME)
-    now_icon_name=$(text_property _NET_WM_ICON_NAME)
+    now_name=$(window_text "$id" _NET_WM_NAME)
+    now_icon_name=$(window_text "$id" _NET_WM_ICON_NAME)
     now_icon=$(icon)
     if [ "$now_name" = "$name" ] && [ "$now_icon_name" = "$icon_name" ] &&
        { [ -z "$want_icon" ] || [ "$now_icon" = "$want_icon" ]; }; then

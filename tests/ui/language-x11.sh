@@ -25,8 +25,7 @@ title_under() {
   fi
   local pid=$! id
   if id=$(window_named "1.2"); then
-    xprop -id "$id" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p' |
-      sed 's/\\"/"/g'
+    window_text "$id" _NET_WM_NAME
   fi
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null

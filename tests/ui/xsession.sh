@@ -36,6 +36,12 @@ start_display() {
   fi
 }
 
+# window_text WINDOW PROPERTY: a text property of the window (such as _NET_WM_NAME) as UTF-8,
+# or nothing.
+window_text() {
+  xprop -id "$1" -notype "$2" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p' | sed 's/\\"/"/g'
+}
+
 # compile_locales NAME...: the locales (such as ru_RU.UTF-8) compiled from Debian's locale
 # sources into the session's folder, and LOCPATH pointing there, so that the programs started
 # after it run under them as on a machine that has them, whichever locales this one generated.

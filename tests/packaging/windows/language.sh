@@ -20,12 +20,6 @@ russian='Пасьянс "Тарвель" (версия 1.2) |Справка: '
 english='Tarvel Patience (version 1.2) |Help: '
 failures=0
 
-# net_name WINDOW: the window's title as the desktop shows it.
-net_name() {
-  xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p' |
-    sed 's/\\"/"/g'
-}
-
 # owned_window GLOB: a window of the game's that the application's window owns (the main
 # window) with a title matching GLOB. Wine titles a window of its own with
 # another's title for a moment as it makes it, so the owner tells them apart, not the title.
@@ -35,7 +29,7 @@ owned_window() {
   for _ in $(seq 300); do
     for id in $(xdotool search --onlyvisible --class tarvel.exe 2>/dev/null); do
       xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' &&
-        [[ $(net_name "$id") == $1 ]] && { echo "$id"; return 0; }
+        [[ $(window_text "$id" _NET_WM_NAME) == $1 ]] && { echo "$id"; return 0; }
     done
     sleep 0.1
   done
@@ -56,9 +50,9 @@ seen_under() {
   wine "$game" >/dev/null 2>&1 &
   local pid=$! main title help
   if main=$(owned_window '* 1.2) '); then
-    title=$(net_name "$main")
+    title=$(window_text "$main" _NET_WM_NAME)
     xdotool windowfocus --sync "$main" 2>/dev/null; xdotool key F1
-    help=$(window_named 'Справка: |Help: ') && help=$(net_name "$help" | sed 's/: .*/: /')
+    help=$(window_named 'Справка: |Help: ') && help=$(window_text "$help" _NET_WM_NAME | sed 's/: .*/: /')
     echo "$title|${help:-no help}"
   fi
   wineserver -k; wait "$pid" 2>/dev/null
